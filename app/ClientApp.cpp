@@ -1,0 +1,50 @@
+#include "app/ClientApp.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/App.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+
+namespace app {
+
+void RegisterScenes() {
+    // Build index order: "Loading" is 0.
+    for (const char* name : {"Loading", "MainMenu", "Gameplay", "CharmsEquipment", "Tutorial"}) {
+        engine::SceneManager::Register(name, [] {});
+    }
+}
+
+int RunClient(const CommandLine& options) {
+    if (!options.logFile.empty() && !engine::Log::SetFile(options.logFile)) {
+        engine::Log::Error("Cannot open the log file " + options.logFile);
+        return 1;
+    }
+    engine::App app;
+    RegisterScenes();
+    engine::SceneManager::LoadScene("Loading");
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    long long ticks = 0;
+    while (!app.HasQuit()) {
+        if (options.frames && ticks >= *options.frames) {
+            break;
+        }
+        int fps = engine::Application::TargetFrameRate();
+        auto frame = std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60));
+        auto now = Clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        // A stall (debugger, suspended laptop) must not jump the game clock by minutes.
+        app.Tick(std::min(dt, 0.25));
+        ++ticks;
+        auto next = now + std::chrono::duration_cast<Clock::duration>(frame);
+        std::this_thread::sleep_until(next);
+    }
+    return 0;
+}
+
+} // namespace app

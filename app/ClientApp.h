@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/CommandLine.h"
+
+namespace app {
+
+// Registers the client's scenes on the current App.
+void RegisterScenes();
+
+// Runs the client until it quits or the frame budget is spent; returns the exit status.
+int RunClient(const CommandLine& options);
+
+} // namespace app

@@ -1,0 +1,674 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+Runtime* g_runtime = nullptr;
+
+// Hooks that throw are logged; the rest of the tick goes on.
+template <class F> void Guard(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Exception(e);
+    } catch (...) {
+        Log::Exception("unknown exception");
+    }
+}
+
+} // namespace
+
+Runtime::Runtime() { g_runtime = this; }
+
+Runtime::~Runtime() {
+    // Frames first: their locals may refer to components.
+    for (auto& r : _routines) {
+        r->stopped = true;
+        r->root = Routine();
+    }
+    _routines.clear();
+    _pendingStart.clear();
+    _order.clear();
+    _deadComponents.clear();
+    _deadObjects.clear();
+    // Children before parents is not needed: components never touch others in destructors.
+    _objects.clear();
+    if (g_runtime == this) {
+        g_runtime = nullptr;
+    }
+}
+
+Runtime& Runtime::Get() {
+    if (!g_runtime) {
+        std::terminate(); // no App: a programming error, not a runtime condition
+    }
+    return *g_runtime;
+}
+
+Runtime* Runtime::TryGet() { return g_runtime; }
+
+std::vector<GameObject*> Runtime::Objects() const {
+    std::vector<GameObject*> out;
+    out.reserve(_objects.size());
+    for (auto& o : _objects) {
+        if (o && !o->IsDestroyed()) {
+            out.push_back(o.get());
+        }
+    }
+    return out;
+}
+
+GameObject* Runtime::NewObject(const std::string& name, Transform* parent, std::unique_ptr<Transform> transform) {
+    std::unique_ptr<GameObject> owned(new GameObject());
+    GameObject* object = owned.get();
+    object->SetName(name);
+    object->_scene = activeScene;
+    Transform* t = transform.get();
+    t->_gameObject = object;
+    object->_transform = t;
+    object->_components.push_back(std::move(transform));
+    object->_slot = _objects.size();
+    _objects.push_back(std::move(owned));
+    if (parent) {
+        t->_parent = parent;
+        parent->_children.push_back(t);
+        object->_scene = parent->GetGameObject()->_scene;
+        object->_survivesSceneLoads = parent->GetGameObject()->_survivesSceneLoads;
+        object->_activeInHierarchy = parent->GetGameObject()->_activeInHierarchy;
+    } else {
+        _roots.push_back(object);
+        object->_activeInHierarchy = true;
+    }
+    _orderDirty = true;
+    if (_buildDepth > 0) {
+        object->_awaitingWake = true;
+        _pendingWake.push_back(object);
+    } else {
+        Wake(object);
+    }
+    return object;
+}
+
+void Runtime::Attach(GameObject* object, std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->_gameObject = object;
+    object->_components.push_back(std::move(component));
+    _orderDirty = true;
+    if (!object->_awaitingWake && object->_activeInHierarchy) {
+        ActivateComponent(c);
+    }
+}
+
+void Runtime::Wake(GameObject* object) {
+    if (object->IsDestroyed() || !object->_activeInHierarchy) {
+        return;
+    }
+    // Index loop: a hook may add components, which wake on their own.
+    for (size_t i = 0; i < object->_components.size(); ++i) {
+        ActivateComponent(object->_components[i].get());
+    }
+}
+
+void Runtime::ActivateComponent(Component* c) {
+    GameObject* go = c->_gameObject;
+    if (c->IsDestroyed() || !go->_activeInHierarchy) {
+        return;
+    }
+    if (!c->_awoken) {
+        c->_awoken = true;
+        Guard([c] { c->Awake(); });
+        if (c->IsDestroyed() || !go->_activeInHierarchy) {
+            return;
+        }
+    }
+    if (c->_enabled && !c->_onEnableCalled) {
+        c->_onEnableCalled = true;
+        if (!c->_started) {
+            _pendingStart.push_back(c);
+        }
+        Guard([c] { c->OnEnable(); });
+    }
+}
+
+void Runtime::DeactivateComponent(Component* c) {
+    if (c->_onEnableCalled) {
+        c->_onEnableCalled = false;
+        Guard([c] { c->OnDisable(); });
+    }
+}
+
+void Runtime::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
+    out.push_back(object);
+    for (Transform* child : object->_transform->_children) {
+        CollectSubtree(child->GetGameObject(), out);
+    }
+}
+
+void Runtime::SetActive(GameObject* object, bool active) {
+    if (object->_activeSelf == active) {
+        return;
+    }
+    object->_activeSelf = active;
+    ApplyActivity(object);
+}
+
+void Runtime::ApplyActivity(GameObject* object) {
+    // First settle activeInHierarchy for the whole subtree, then call the hooks.
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    std::vector<GameObject*> activated, deactivated;
+    for (GameObject* o : subtree) {
+        Transform* p = o->_transform->_parent;
+        bool now = o->_activeSelf && (!p || p->GetGameObject()->_activeInHierarchy);
+        if (now != o->_activeInHierarchy) {
+            o->_activeInHierarchy = now;
+            (now ? activated : deactivated).push_back(o);
+        }
+    }
+    auto byCreation = [](GameObject* a, GameObject* b) { return a->InstanceId() < b->InstanceId(); };
+    std::sort(activated.begin(), activated.end(), byCreation);
+    std::sort(deactivated.begin(), deactivated.end(), byCreation);
+    for (GameObject* o : deactivated) {
+        for (auto& c : o->_components) {
+            StopRoutinesOf(c.get());
+        }
+    }
+    for (GameObject* o : deactivated) {
+        if (o->IsDestroyed() || o->_activeInHierarchy) {
+            continue; // a hook reactivated it
+        }
+        for (size_t i = 0; i < o->_components.size(); ++i) {
+            DeactivateComponent(o->_components[i].get());
+        }
+    }
+    for (GameObject* o : activated) {
+        if (!o->_awaitingWake) {
+            Wake(o);
+        }
+    }
+}
+
+void Runtime::SetEnabled(Component* c, bool enabled) {
+    if (c->_enabled == enabled) {
+        return;
+    }
+    c->_enabled = enabled;
+    GameObject* go = c->_gameObject;
+    if (!go || !go->_activeInHierarchy || !c->_awoken) {
+        return;
+    }
+    if (enabled) {
+        ActivateComponent(c);
+    } else {
+        DeactivateComponent(c);
+    }
+}
+
+void Runtime::Reparent(Transform* child, Transform* parent) {
+    GameObject* object = child->GetGameObject();
+    if (child->_parent == parent) {
+        return;
+    }
+    for (Transform* p = parent; p; p = p->_parent) {
+        if (p == child) {
+            Log::Error("SetParent refused: the new parent is inside the object's own subtree");
+            return;
+        }
+    }
+    if (child->_parent) {
+        std::erase(child->_parent->_children, child);
+        child->_parent->OnHierarchyChanged();
+    } else {
+        std::erase(_roots, object);
+    }
+    child->_parent = parent;
+    if (parent) {
+        parent->_children.push_back(child);
+        parent->OnHierarchyChanged();
+        object->_survivesSceneLoads = parent->GetGameObject()->_survivesSceneLoads;
+        object->_scene = parent->GetGameObject()->_scene;
+    } else {
+        _roots.push_back(object);
+    }
+    child->OnHierarchyChanged();
+    _orderDirty = true;
+    ApplyActivity(object);
+}
+
+void Runtime::BeginBuild() { ++_buildDepth; }
+
+void Runtime::EndBuild() {
+    if (--_buildDepth > 0) {
+        return;
+    }
+    auto pending = std::move(_pendingWake);
+    _pendingWake.clear();
+    for (GameObject* o : pending) {
+        // Activity may have been changed by the builder after creation; recompute from the parents.
+        if (o->IsDestroyed()) {
+            continue;
+        }
+        Transform* p = o->_transform->_parent;
+        o->_activeInHierarchy = o->_activeSelf && (!p || p->GetGameObject()->_activeInHierarchy);
+        o->_awaitingWake = false;
+    }
+    for (GameObject* o : pending) {
+        Wake(o);
+    }
+}
+
+void Runtime::QueueDestroy(Object* object) {
+    if (!object || object->IsDestroyed()) {
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (go->_destroyQueued) {
+            return;
+        }
+        go->_destroyQueued = true;
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (c->_destroyQueued) {
+            return;
+        }
+        c->_destroyQueued = true;
+    } else {
+        return; // assets are owned by the asset database
+    }
+    _destroyQueue.push_back(object);
+}
+
+void Runtime::DestroyNow(Object* object) {
+    if (!object || object->IsDestroyed()) {
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        DestroyObjectNow(go);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        DestroyComponentNow(c);
+    }
+}
+
+void Runtime::DestroyObjectNow(GameObject* object) {
+    if (object->IsDestroyed()) {
+        return;
+    }
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) {
+        for (auto& c : o->_components) {
+            StopRoutinesOf(c.get());
+        }
+    }
+    for (GameObject* o : subtree) {
+        for (size_t i = 0; i < o->_components.size(); ++i) {
+            DeactivateComponent(o->_components[i].get());
+        }
+    }
+    for (GameObject* o : subtree) {
+        for (size_t i = 0; i < o->_components.size(); ++i) {
+            Component* c = o->_components[i].get();
+            if (c->_awoken && !c->IsDestroyed()) {
+                Guard([c] { c->OnDestroy(); });
+            }
+        }
+    }
+    // A hook may have destroyed part of the subtree already.
+    if (object->IsDestroyed()) {
+        return;
+    }
+    subtree.clear();
+    CollectSubtree(object, subtree);
+    Transform* t = object->_transform;
+    if (t->_parent) {
+        std::erase(t->_parent->_children, t);
+        t->_parent->OnHierarchyChanged();
+        t->_parent = nullptr;
+    } else {
+        std::erase(_roots, object);
+    }
+    for (GameObject* o : subtree) {
+        for (auto& c : o->_components) {
+            StopRoutinesOf(c.get()); // routines started by OnDisable or OnDestroy
+            c->MarkDestroyed();
+        }
+        o->MarkDestroyed();
+    }
+    for (GameObject* o : subtree) {
+        _deadObjects.push_back(std::move(_objects[o->_slot]));
+        ++_deadSlots;
+    }
+    _orderDirty = true;
+}
+
+void Runtime::DestroyComponentNow(Component* c) {
+    if (c->IsDestroyed()) {
+        return;
+    }
+    GameObject* go = c->_gameObject;
+    if (c == go->_transform) {
+        Log::Error("A Transform cannot be destroyed on its own; destroy its GameObject instead");
+        return;
+    }
+    StopRoutinesOf(c);
+    DeactivateComponent(c);
+    if (c->_awoken) {
+        Guard([c] { c->OnDestroy(); });
+    }
+    if (c->IsDestroyed()) {
+        return;
+    }
+    StopRoutinesOf(c);
+    c->MarkDestroyed();
+    for (auto& slot : go->_components) {
+        if (slot.get() == c) {
+            _deadComponents.push_back(std::move(slot));
+        }
+    }
+    std::erase(go->_components, nullptr);
+    _orderDirty = true;
+}
+
+void Runtime::DestroyAll(bool includeSurvivors) {
+    auto roots = _roots;
+    for (GameObject* root : roots) {
+        if (!root->IsDestroyed() && (includeSurvivors || !root->_survivesSceneLoads)) {
+            DestroyObjectNow(root);
+        }
+    }
+}
+
+void Runtime::RebuildOrder() {
+    _order.clear();
+    std::vector<Transform*> stack;
+    for (auto it = _roots.rbegin(); it != _roots.rend(); ++it) {
+        stack.push_back((*it)->_transform);
+    }
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        for (auto& c : t->GetGameObject()->_components) {
+            _order.push_back(c.get());
+        }
+        for (auto it = t->_children.rbegin(); it != t->_children.rend(); ++it) {
+            stack.push_back(*it);
+        }
+    }
+    _orderDirty = false;
+}
+
+void Runtime::AdvanceTime(double dt) {
+    if (dt < 0) {
+        dt = 0;
+    }
+    ++frameCount;
+    unscaledDeltaTime = dt;
+    deltaTime = dt * timeScale;
+    unscaledTime += dt;
+    time += deltaTime;
+    realtimeSinceStartup += dt;
+}
+
+void Runtime::RunStarts() {
+    auto pending = std::move(_pendingStart);
+    _pendingStart.clear();
+    for (Component* c : pending) {
+        if (!c->IsDestroyed() && !c->_started && c->IsActiveAndEnabled()) {
+            c->_started = true;
+            Guard([c] { c->Start(); });
+        }
+    }
+}
+
+void Runtime::RunUpdates() {
+    ForEachComponentInOrder([](Component* c) {
+        if (c->_started && c->_enabled && !c->IsDestroyed() && c->_gameObject->_activeInHierarchy) {
+            Guard([c] { c->Update(); });
+        }
+    });
+}
+
+void Runtime::RunLateUpdates() {
+    ForEachComponentInOrder([](Component* c) {
+        if (c->_started && c->_enabled && !c->IsDestroyed() && c->_gameObject->_activeInHierarchy) {
+            Guard([c] { c->LateUpdate(); });
+        }
+    });
+}
+
+void Runtime::RunDestroys() {
+    while (!_destroyQueue.empty()) {
+        auto batch = std::move(_destroyQueue);
+        _destroyQueue.clear();
+        for (Object* o : batch) {
+            // Destroyed memory is kept until the tick's end, so a queued object that already went
+            // with its parent is still safe to ask.
+            DestroyNow(o);
+        }
+    }
+}
+
+void Runtime::CollectGarbage() {
+    _deadComponents.clear();
+    _deadObjects.clear();
+    if (_deadSlots > 0) {
+        std::erase(_objects, nullptr);
+        for (size_t i = 0; i < _objects.size(); ++i) {
+            _objects[i]->_slot = i;
+        }
+        _deadSlots = 0;
+    }
+}
+
+void Runtime::SendApplicationQuit() {
+    ForEachComponentInOrder([](Component* c) {
+        if (c->_awoken && !c->IsDestroyed()) {
+            Guard([c] { c->OnApplicationQuit(); });
+        }
+    });
+}
+
+void Runtime::SendApplicationPause(bool paused) {
+    ForEachComponentInOrder([paused](Component* c) {
+        if (c->_awoken && !c->IsDestroyed()) {
+            Guard([c, paused] { c->OnApplicationPause(paused); });
+        }
+    });
+}
+
+// ---- Routines ----
+
+RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
+    if (!routine.Valid()) {
+        return {};
+    }
+    if (!owner || owner->IsDestroyed() || !owner->_gameObject->_activeInHierarchy) {
+        Log::Warning("Routine not started: the object '" + (owner ? owner->_gameObject->Name() : std::string()) +
+                     "' is not active");
+        return {};
+    }
+    auto state = std::make_shared<RoutineState>();
+    state->owner = owner;
+    state->leaf = routine.GetHandle();
+    state->root = std::move(routine);
+    state->order = ++_routineOrder;
+    _routines.push_back(state);
+    Resume(state);
+    return RoutineHandle(state);
+}
+
+void Runtime::Resume(const std::shared_ptr<RoutineState>& state) {
+    RoutineState*& current = detail::CurrentRoutine();
+    RoutineState* previous = current;
+    current = state.get();
+    state->running = true;
+    state->wait = WaitKind::None;
+    std::coroutine_handle<> leaf = state->leaf;
+    leaf.resume();
+    state->running = false;
+    current = previous;
+    if (state->root.GetHandle().done()) {
+        state->finished = true;
+    }
+    if (state->finished || state->stopped) {
+        FinishRoutine(*state);
+    }
+}
+
+void Runtime::FinishRoutine(RoutineState& state) {
+    state.stopped = true;
+    if (!state.running) {
+        state.root = Routine(); // destroys the frames, nested ones included
+        state.condition = nullptr;
+    }
+}
+
+void Runtime::StopRoutine(const RoutineHandle& handle) {
+    if (auto state = handle.Lock()) {
+        FinishRoutine(*state);
+    }
+}
+
+void Runtime::StopRoutinesOf(Component* owner) {
+    for (auto& state : _routines) {
+        if (state->owner == owner && !state->stopped) {
+            FinishRoutine(*state);
+        }
+    }
+}
+
+void Runtime::RunRoutines(bool endOfFrame) {
+    size_t count = _routines.size();
+    unsigned long long serialLimit = waitSerial;
+    for (size_t i = 0; i < count; ++i) {
+        std::shared_ptr<RoutineState> state = _routines[i];
+        if (state->stopped || state->running) {
+            continue;
+        }
+        bool ready = false;
+        if (endOfFrame) {
+            ready = state->wait == WaitKind::EndOfFrame && static_cast<unsigned long long>(state->due) <= serialLimit;
+        } else {
+            switch (state->wait) {
+            case WaitKind::NextFrame: ready = state->frame < frameCount; break;
+            case WaitKind::Seconds: ready = time >= state->due; break;
+            case WaitKind::SecondsRealtime: ready = unscaledTime >= state->due; break;
+            case WaitKind::Condition:
+                ready = state->frame < frameCount && state->condition() == state->conditionValue;
+                break;
+            default: break;
+            }
+        }
+        if (ready) {
+            Resume(state);
+        }
+    }
+    std::erase_if(_routines, [](const std::shared_ptr<RoutineState>& s) {
+        if (s->stopped && !s->running) {
+            s->root = Routine();
+            return true;
+        }
+        return false;
+    });
+}
+
+// ---- Delayed calls ----
+
+void Runtime::AddInvoke(Component* target, const std::string& name, double delay, double repeat) {
+    _invokes.push_back(InvokeEntry{RefBase(target), name, time + std::max(0.0, delay), repeat, ++_invokeSeq});
+}
+
+void Runtime::CancelInvokes(Component* target, const std::string* name) {
+    std::erase_if(_invokes, [&](const InvokeEntry& e) {
+        return e.target.GetObject() == target && (!name || e.name == *name);
+    });
+}
+
+bool Runtime::HasInvoke(const Component* target, const std::string* name) const {
+    return std::any_of(_invokes.begin(), _invokes.end(), [&](const InvokeEntry& e) {
+        return e.target.GetObject() == target && (!name || e.name == *name);
+    });
+}
+
+void Runtime::RunInvokes() {
+    std::erase_if(_invokes, [](const InvokeEntry& e) { return !e.target; }); // dropped with their object
+    std::vector<InvokeEntry> due;
+    for (auto it = _invokes.begin(); it != _invokes.end();) {
+        if (it->due <= time) {
+            due.push_back(std::move(*it));
+            it = _invokes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::stable_sort(due.begin(), due.end(), [](const InvokeEntry& a, const InvokeEntry& b) {
+        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+    });
+    for (auto& e : due) {
+        auto* target = static_cast<Component*>(e.target.GetObject());
+        if (!target) {
+            continue;
+        }
+        if (e.repeat > 0) {
+            _invokes.push_back(InvokeEntry{e.target, e.name, e.due + e.repeat, e.repeat, ++_invokeSeq});
+        }
+        Guard([&] {
+            if (!target->CallBound(e.name)) {
+                Log::Warning("Invoke: no method named '" + e.name + "' on '" + target->GetGameObject()->Name() + "'");
+            }
+        });
+    }
+}
+
+// ---- Task timers ----
+
+void Runtime::AddTaskTimer(double dueUnscaled, std::coroutine_handle<> h, detail::TaskPromiseBase* p) {
+    _taskTimers.push_back(TaskTimer{dueUnscaled, h, p, ++_timerSeq});
+}
+
+void Runtime::RunTaskTimers() {
+    std::vector<TaskTimer> due;
+    for (auto it = _taskTimers.begin(); it != _taskTimers.end();) {
+        if (it->due <= unscaledTime) {
+            due.push_back(*it);
+            it = _taskTimers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::stable_sort(due.begin(), due.end(), [](const TaskTimer& a, const TaskTimer& b) {
+        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+    });
+    for (auto& t : due) {
+        detail::ResumeTask(t.handle, t.promise);
+    }
+}
+
+// ---- Free functions ----
+
+GameObject* FindGameObject(const std::string& name) {
+    for (GameObject* o : Runtime::Get().Objects()) {
+        if (o->ActiveInHierarchy() && o->Name() == name) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+void Destroy(Object* object) {
+    if (auto* r = Runtime::TryGet()) {
+        r->QueueDestroy(object);
+    }
+}
+
+void DestroyImmediate(Object* object) {
+    if (auto* r = Runtime::TryGet()) {
+        r->DestroyNow(object);
+    }
+}
+
+} // namespace engine

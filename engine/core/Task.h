@@ -1,0 +1,239 @@
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Component;
+
+namespace detail {
+
+// State shared by every task coroutine. A task frame lives while its Task object or its own
+// running body holds it; a task started by a component member is owned by that component and
+// never resumes once the component is destroyed.
+class TaskPromiseBase {
+public:
+    std::coroutine_handle<> continuation;
+    TaskPromiseBase* continuationPromise = nullptr;
+    RefBase owner;
+    bool hasOwner = false;
+    bool done = false;
+    bool cancelled = false;
+    std::exception_ptr error;
+    bool errorObserved = false;
+    int refs = 2; // the Task object and the running body
+
+    virtual ~TaskPromiseBase();
+    bool IsCancelled() const { return cancelled || (hasOwner && !owner); }
+    // Ends a task that can no longer resume; tasks waiting for it end too.
+    void Cancel();
+    void Release();
+    virtual std::coroutine_handle<> Handle() = 0;
+
+    void unhandled_exception() { error = std::current_exception(); }
+    std::suspend_never initial_suspend() noexcept { return {}; } // eager
+    struct FinalAwaiter {
+        bool await_ready() noexcept { return false; }
+        template <class P> std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
+            return h.promise().OnFinal();
+        }
+        void await_resume() noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    std::coroutine_handle<> OnFinal() noexcept;
+
+protected:
+    TaskPromiseBase() = default;
+    template <class First> void CaptureOwner(First& first) {
+        if constexpr (std::is_base_of_v<Component, std::remove_cvref_t<First>>) {
+            owner.Reset(&first);
+            hasOwner = true;
+        }
+    }
+};
+
+// Resumes a suspended task from the scheduler, unless it was cancelled meanwhile.
+void ResumeTask(std::coroutine_handle<> handle, TaskPromiseBase* promise);
+
+template <class P> TaskPromiseBase* PromiseOf(std::coroutine_handle<P> h) {
+    if constexpr (std::is_base_of_v<TaskPromiseBase, P>) {
+        return &h.promise();
+    } else {
+        return nullptr;
+    }
+}
+
+template <class T> struct TaskResult {
+    std::optional<T> value;
+    template <class U> void return_value(U&& v) { value.emplace(std::forward<U>(v)); }
+};
+template <> struct TaskResult<void> {
+    void return_void() {}
+};
+
+} // namespace detail
+
+// An awaitable asynchronous operation (server requests, downloads). Eager: it runs at once up to
+// its first pending await. Awaiting a finished task goes on inline.
+template <class T = void> class Task {
+public:
+    struct promise_type : detail::TaskPromiseBase, detail::TaskResult<T> {
+        promise_type() = default;
+        template <class First, class... Rest> promise_type(First& first, Rest&...) { CaptureOwner(first); }
+        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::coroutine_handle<> Handle() override {
+            return std::coroutine_handle<promise_type>::from_promise(*this);
+        }
+    };
+    using HandleType = std::coroutine_handle<promise_type>;
+
+    Task() = default;
+    explicit Task(HandleType h) : _handle(h) {}
+    Task(Task&& o) noexcept : _handle(std::exchange(o._handle, {})) {}
+    Task& operator=(Task&& o) noexcept {
+        if (this != &o) {
+            Reset();
+            _handle = std::exchange(o._handle, {});
+        }
+        return *this;
+    }
+    Task(const Task&) = delete;
+    ~Task() { Reset(); }
+
+    bool Valid() const { return static_cast<bool>(_handle); }
+    bool IsDone() const { return _handle && _handle.promise().done; }
+    bool IsCancelled() const { return _handle && _handle.promise().IsCancelled(); }
+    bool IsFaulted() const { return IsDone() && _handle.promise().error != nullptr; }
+    // The result of a finished task (rethrows its failure).
+    decltype(auto) Result() const {
+        auto& p = _handle.promise();
+        if (p.error) {
+            p.errorObserved = true;
+            std::rethrow_exception(p.error);
+        }
+        if constexpr (!std::is_void_v<T>) {
+            return *p.value;
+        }
+    }
+
+    bool await_ready() const noexcept { return !_handle || _handle.promise().done; }
+    template <class P> void await_suspend(std::coroutine_handle<P> awaiting) noexcept {
+        auto& p = _handle.promise();
+        p.continuation = awaiting;
+        p.continuationPromise = detail::PromiseOf(awaiting);
+    }
+    decltype(auto) await_resume() const {
+        if constexpr (std::is_void_v<T>) {
+            if (_handle) {
+                Result();
+            }
+        } else {
+            return T(Result());
+        }
+    }
+
+private:
+    void Reset() {
+        if (_handle) {
+            _handle.promise().Release();
+            _handle = {};
+        }
+    }
+    HandleType _handle;
+};
+
+// Awaitables for task bodies; both resume in the transfer phase of a later tick.
+struct NextTick {
+    bool await_ready() const noexcept { return false; }
+    template <class P> void await_suspend(std::coroutine_handle<P> h) const {
+        Schedule(h, detail::PromiseOf(h));
+    }
+    void await_resume() const noexcept {}
+    static void Schedule(std::coroutine_handle<> h, detail::TaskPromiseBase* p);
+};
+// Waits for unscaled seconds.
+struct Delay {
+    double seconds;
+    explicit Delay(double s) : seconds(s) {}
+    bool await_ready() const noexcept { return false; }
+    template <class P> void await_suspend(std::coroutine_handle<P> h) const {
+        Schedule(seconds, h, detail::PromiseOf(h));
+    }
+    void await_resume() const noexcept {}
+    static void Schedule(double seconds, std::coroutine_handle<> h, detail::TaskPromiseBase* p);
+};
+
+// A task completed from outside (callbacks, dialogs). Waiters resume in a later tick's transfer phase.
+template <class T = void> class TaskSource {
+    struct State {
+        std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> value{};
+        bool set = false;
+        std::vector<std::pair<std::coroutine_handle<>, detail::TaskPromiseBase*>> waiters;
+    };
+
+public:
+    TaskSource() : _state(std::make_shared<State>()) {}
+    bool IsSet() const { return _state->set; }
+
+    template <class U = T> void SetResult(U&& value) requires(!std::is_void_v<T>) {
+        if (_state->set) {
+            return;
+        }
+        _state->value.emplace(std::forward<U>(value));
+        Complete();
+    }
+    void SetResult() requires(std::is_void_v<T>) {
+        if (_state->set) {
+            return;
+        }
+        Complete();
+    }
+
+    struct Awaiter {
+        std::shared_ptr<State> state;
+        bool await_ready() const noexcept { return state->set; }
+        template <class P> void await_suspend(std::coroutine_handle<P> h) {
+            state->waiters.emplace_back(h, detail::PromiseOf(h));
+        }
+        auto await_resume() const {
+            if constexpr (!std::is_void_v<T>) {
+                return *state->value;
+            }
+        }
+    };
+    Awaiter operator co_await() const { return Awaiter{_state}; }
+    Task<T> GetTask() const { return Wait(_state); }
+
+private:
+    static Task<T> Wait(std::shared_ptr<State> state) {
+        if constexpr (std::is_void_v<T>) {
+            co_await Awaiter{state};
+        } else {
+            co_return co_await Awaiter{state};
+        }
+    }
+    void Complete();
+    std::shared_ptr<State> _state;
+};
+
+namespace detail {
+void PostResume(std::coroutine_handle<> h, TaskPromiseBase* p);
+}
+
+template <class T> void TaskSource<T>::Complete() {
+    _state->set = true;
+    auto waiters = std::move(_state->waiters);
+    for (auto& [h, p] : waiters) {
+        detail::PostResume(h, p);
+    }
+}
+
+} // namespace engine

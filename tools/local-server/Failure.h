@@ -1,0 +1,63 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace localserver {
+
+// One scripted fault of an endpoint. In a scenario file it reads as
+// {"kind": "refuse", "message": "...", "status_code": 400, "http_status": 0, "delay_ms": 0,
+//  "stall_after_bytes": 0, "stall_ms": 0, "times": 0}, every member but "kind" optional.
+struct Failure {
+    enum class Kind {
+        // "refuse": success false with the message and status code, no data.
+        Refuse,
+        // "no_data": success true without a "data" member.
+        NoData,
+        // "status_201": the endpoint's normal reply with statusCode 201 in the envelope (and HTTP 201).
+        Status201,
+        // "html": an HTML error page instead of JSON (HTTP 502 unless http_status says otherwise).
+        Html,
+        // "empty_body": no body at all (HTTP 200 unless http_status says otherwise).
+        EmptyBody,
+        // "http_500": HTTP 500 with an envelope: success false, statusCode 500.
+        ServerError,
+        // "close": the connection is closed without a response.
+        Close,
+        // "delay": the normal reply after delay_ms.
+        Delay,
+        // "stall": the normal reply's head and first stall_after_bytes (half the body when 0), then stall_ms of
+        // silence on the open connection, then the rest.
+        Stall,
+    };
+
+    Kind kind = Kind::Refuse;
+    std::string message = "Request refused";
+    int statusCode = 400;
+    // 0 keeps the kind's usual HTTP status.
+    int httpStatus = 0;
+    // Waited before the reply of any kind.
+    int delayMs = 0;
+    std::size_t stallAfterBytes = 0;
+    int stallMs = 0;
+    // How many of the next requests it applies to; 0 keeps it until it is cleared.
+    int times = 0;
+
+    static Failure Refuse(std::string message, int statusCode = 400);
+    static Failure Of(Kind kind);
+    static Failure Delay(int ms);
+    static Failure Stall(int stallMs, std::size_t afterBytes = 0);
+    // A copy that applies to the next n requests only.
+    Failure Times(int n) const;
+
+    // Whether the endpoint still runs (and changes the state) under this fault.
+    bool RunsEndpoint() const;
+
+    static std::optional<Failure> FromJson(const nlohmann::json& json, std::string& error);
+    static std::optional<Kind> KindFromName(const std::string& name);
+};
+
+} // namespace localserver
