@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,10 +15,15 @@ using engine::os::DateTimeKind;
 using engine::os::DayOfWeek;
 using engine::os::TimeSpan;
 
+namespace engine::os {
+void PrintTo(const DateTime& t, std::ostream* out) { *out << t.ToInvariantString(); }
+void PrintTo(const TimeSpan& t, std::ostream* out) { *out << t.ToString(); }
+} // namespace engine::os
+
 namespace {
 
 // Sets TZ for one test and puts the old value back.
-class ZoneTest : public ::testing::Test {
+class DateTimeZoneTest : public ::testing::Test {
 protected:
     void UseZone(const char* zone) {
         setenv("TZ", zone, 1);
@@ -103,7 +109,7 @@ TEST(DateTimeTest, FileTimeOfTheUnixEpoch) {
     EXPECT_EQ(DateTime::FromFileTimeUtc(INT64_MAX), DateTime::MaxValue());
 }
 
-TEST_F(ZoneTest, FileTimesConvertThroughTheLocalZone) {
+TEST_F(DateTimeZoneTest, FileTimesConvertThroughTheLocalZone) {
     UseZone("Europe/Berlin");
     const int64_t epochFileTime = 116444736000000000;
     DateTime local = DateTime::FromFileTime(epochFileTime);
@@ -121,7 +127,7 @@ TEST_F(ZoneTest, FileTimesConvertThroughTheLocalZone) {
     EXPECT_EQ(DateTime::FromFileTimeUtc(summer.ToFileTime()), DateTime::Utc(2026, 7, 1, 10, 0, 0));
 }
 
-TEST_F(ZoneTest, ConversionsFollowDaylightSavingChanges) {
+TEST_F(DateTimeZoneTest, ConversionsFollowDaylightSavingChanges) {
     struct Case {
         const char* zone;
         DateTime utc;
@@ -132,11 +138,12 @@ TEST_F(ZoneTest, ConversionsFollowDaylightSavingChanges) {
     const Case cases[] = {
         {"America/New_York", DateTime::Utc(2026, 3, 8, 6, 59, 59), DateTime::Local(2026, 3, 8, 1, 59, 59)},
         {"America/New_York", DateTime::Utc(2026, 3, 8, 7, 0, 0), DateTime::Local(2026, 3, 8, 3, 0, 0)},
-        {"America/New_York", DateTime::Utc(2026, 11, 1, 5, 59, 59), DateTime::Local(2026, 11, 1, 1, 59, 59)},
+        {"America/New_York", DateTime::Utc(2026, 11, 1, 4, 59, 59), DateTime::Local(2026, 11, 1, 0, 59, 59)},
         {"America/New_York", DateTime::Utc(2026, 11, 1, 7, 0, 0), DateTime::Local(2026, 11, 1, 2, 0, 0)},
         {"Europe/Berlin", DateTime::Utc(2026, 3, 29, 0, 59, 59), DateTime::Local(2026, 3, 29, 1, 59, 59)},
         {"Europe/Berlin", DateTime::Utc(2026, 3, 29, 1, 0, 0), DateTime::Local(2026, 3, 29, 3, 0, 0)},
-        {"Europe/Berlin", DateTime::Utc(2026, 10, 25, 1, 0, 0), DateTime::Local(2026, 10, 25, 2, 0, 0)},
+        {"Europe/Berlin", DateTime::Utc(2026, 10, 24, 23, 59, 59), DateTime::Local(2026, 10, 25, 1, 59, 59)},
+        {"Europe/Berlin", DateTime::Utc(2026, 10, 25, 2, 0, 0), DateTime::Local(2026, 10, 25, 3, 0, 0)},
         {"Europe/Berlin", DateTime::Utc(2026, 1, 15, 12, 0, 0), DateTime::Local(2026, 1, 15, 13, 0, 0)},
     };
     for (const Case& c : cases) {
@@ -148,14 +155,17 @@ TEST_F(ZoneTest, ConversionsFollowDaylightSavingChanges) {
         EXPECT_EQ(local.ToUniversalTime(), c.utc);
         EXPECT_EQ(local.ToUniversalTime().Kind(), DateTimeKind::Utc);
     }
+    // The repeated hour: two moments an hour apart show the same wall-clock time.
     UseZone("America/New_York");
+    EXPECT_EQ(DateTime::Utc(2026, 11, 1, 5, 30, 0).ToLocalTime(), DateTime::Local(2026, 11, 1, 1, 30, 0));
+    EXPECT_EQ(DateTime::Utc(2026, 11, 1, 6, 30, 0).ToLocalTime(), DateTime::Local(2026, 11, 1, 1, 30, 0));
     EXPECT_EQ(DateTime::Local(2026, 1, 15, 12, 0, 0).UtcOffset(), TimeSpan(-5, 0, 0));
     EXPECT_EQ(DateTime::Local(2026, 7, 15, 12, 0, 0).UtcOffset(), TimeSpan(-4, 0, 0));
     // A wall-clock time that the change skips is read with the offset before the change.
     EXPECT_EQ(DateTime::Local(2026, 3, 8, 2, 30, 0).ToUniversalTime(), DateTime::Utc(2026, 3, 8, 7, 30, 0));
 }
 
-TEST_F(ZoneTest, LocalMidnightAcrossADaylightSavingChange) {
+TEST_F(DateTimeZoneTest, LocalMidnightAcrossADaylightSavingChange) {
     UseZone("America/New_York");
     DateTime afternoon = DateTime::Local(2026, 3, 8, 15, 0, 0);
     DateTime midnight = afternoon.Date();
@@ -197,7 +207,7 @@ TEST(DateTimeTest, InvariantFormat) {
     EXPECT_EQ(DateTime::ParseInvariant("2026-01-01T10:30")->Minute(), 30);
 }
 
-TEST_F(ZoneTest, InvariantFormatOfLocalTimesCarriesTheOffset) {
+TEST_F(DateTimeZoneTest, InvariantFormatOfLocalTimesCarriesTheOffset) {
     UseZone("America/New_York");
     DateTime summer = DateTime::Local(2026, 7, 1, 12, 0, 0);
     EXPECT_EQ(summer.ToInvariantString(), "2026-07-01T12:00:00.0000000-04:00");
@@ -224,7 +234,7 @@ TEST(DateTimeTest, ParseRejectsGarbage) {
     EXPECT_TRUE(DateTime::TryParse("01/01/2026 10:00:00", result));
 }
 
-TEST_F(ZoneTest, ManualClockDrivesNow) {
+TEST_F(DateTimeZoneTest, ManualClockDrivesNow) {
     UseZone("Europe/Berlin");
     Clock::SetManual(DateTime::Utc(2026, 3, 29, 0, 30, 0));
     EXPECT_TRUE(Clock::IsManual());
