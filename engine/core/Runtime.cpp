@@ -10,6 +10,9 @@ namespace {
 
 Runtime* g_runtime = nullptr;
 
+// Waits are given in float seconds; without a little slack 0.1f would miss the tick at 0.1.
+constexpr double kTimeSlack = 1e-6;
+
 // Hooks that throw are logged; the rest of the tick goes on.
 template <class F> void Guard(F&& f) {
     try {
@@ -555,8 +558,8 @@ void Runtime::RunRoutines(bool endOfFrame) {
         } else {
             switch (state->wait) {
             case WaitKind::NextFrame: ready = state->frame < frameCount; break;
-            case WaitKind::Seconds: ready = time >= state->due; break;
-            case WaitKind::SecondsRealtime: ready = unscaledTime >= state->due; break;
+            case WaitKind::Seconds: ready = time + kTimeSlack >= state->due; break;
+            case WaitKind::SecondsRealtime: ready = unscaledTime + kTimeSlack >= state->due; break;
             case WaitKind::Condition:
                 ready = state->frame < frameCount && state->condition() == state->conditionValue;
                 break;
@@ -598,7 +601,7 @@ void Runtime::RunInvokes() {
     std::erase_if(_invokes, [](const InvokeEntry& e) { return !e.target; }); // dropped with their object
     std::vector<InvokeEntry> due;
     for (auto it = _invokes.begin(); it != _invokes.end();) {
-        if (it->due <= time) {
+        if (it->due <= time + kTimeSlack) {
             due.push_back(std::move(*it));
             it = _invokes.erase(it);
         } else {
@@ -633,7 +636,7 @@ void Runtime::AddTaskTimer(double dueUnscaled, std::coroutine_handle<> h, detail
 void Runtime::RunTaskTimers() {
     std::vector<TaskTimer> due;
     for (auto it = _taskTimers.begin(); it != _taskTimers.end();) {
-        if (it->due <= unscaledTime) {
+        if (it->due <= unscaledTime + kTimeSlack) {
             due.push_back(*it);
             it = _taskTimers.erase(it);
         } else {

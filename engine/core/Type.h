@@ -75,7 +75,8 @@ template <class T, class... Bases> struct TypeRegistrar {
         info.index = typeid(T);
         (info.bases.push_back(Type::Of<Bases>().Info()), ...);
         std::erase(info.bases, nullptr);
-        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T> &&
+                      std::is_base_of_v<Reflectable, T>) {
             info.factory = [] { return static_cast<Reflectable*>(new T()); };
         }
         detail::TypeInfoHolder<T>::info = detail::RegisterType(std::move(info));
