@@ -1,5 +1,9 @@
 #include "engine/core/JsonVisitor.h"
 
+#include <cmath>
+#include <limits>
+#include <type_traits>
+
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -91,7 +95,14 @@ bool JsonReader::Present(bool) { return !Top()->is_null(); }
 
 namespace {
 template <class T> void ReadNumber(const json& j, T& value) {
-    if (j.is_number()) {
+    if (j.is_number_float() && std::is_integral_v<T>) {
+        // Converting an out-of-range double to an integer is undefined; such a value is skipped.
+        double d = j.get<double>();
+        if (std::isfinite(d) && d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+            d < std::ldexp(1.0, std::numeric_limits<T>::digits)) {
+            value = static_cast<T>(d);
+        }
+    } else if (j.is_number()) {
         value = j.get<T>();
     } else if (j.is_boolean()) {
         value = j.get<bool>() ? 1 : 0;

@@ -184,9 +184,12 @@ template <class T> void Visit(Visitor& v, T& value) {
         }
         v.BeginObject();
         if (v.IsReading()) {
-            Type type = Type::FromName(v.TypeName(""));
+            // Data without a type name (a server's reply) gets the declared type; a named type must
+            // derive from it (any registered type will do for a plain Reflectable).
+            std::string stored = v.TypeName("");
+            Type type = stored.empty() ? Type::Of<E>() : Type::FromName(stored);
             value.reset();
-            if (type && type.IsA(Type::Of<E>())) {
+            if (type && (std::is_same_v<E, Reflectable> || type.IsA(Type::Of<E>()))) {
                 value = std::dynamic_pointer_cast<E>(detail::CreateShared(type));
             }
             if (value) {
