@@ -71,8 +71,9 @@ bool WriteBytes(const std::string& path, const char* data, size_t size, std::str
     if (name.empty()) {
         return Fail(error, "no file name in " + path);
     }
-    std::string temp = Paths::Join(folder, "." + name + std::string(TempMarker) + std::to_string(::getpid()) +
-                                               "-" + std::to_string(counter.fetch_add(1)));
+    // The temporary name must fit the file-name limit even when the target's name is near it.
+    std::string temp = Paths::Join(folder, "." + name.substr(0, 200) + std::string(TempMarker) +
+                                               std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         return Fail(error, ErrnoText("cannot create", temp));

@@ -91,7 +91,9 @@ int HexValue(char c) {
 }
 
 constexpr size_t MaxFileName = 255;
-constexpr size_t HashedPrefix = 200;
+// Encoded names stay well below the file-name limit so callers can add an extension.
+constexpr size_t MaxEncoded = 200;
+constexpr size_t HashedPrefix = 160;
 
 } // namespace
 
@@ -232,7 +234,7 @@ std::string Paths::EncodeFileName(std::string_view text) {
             encoded += hex[c & 0x0F];
         }
     }
-    if (encoded.size() <= MaxFileName) {
+    if (encoded.size() <= MaxEncoded) {
         return encoded;
     }
     unsigned char digest[8];

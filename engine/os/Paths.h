@@ -46,9 +46,9 @@ public:
     // Makes any text (a server-sent id, a profile name) a plain file name. The encoding is reversible
     // so a folder listing can be mapped back to ids: lower-case ASCII letters, digits, '-', '_' and
     // non-leading '.' stay; every other byte, upper-case letters included (so names cannot collide on
-    // case-insensitive file systems), becomes "%XX"; the empty text becomes "%". Results longer than
-    // 255 bytes keep a 200-byte prefix and add "~" and a 16-digit hash: still unique in practice, but
-    // no longer reversible.
+    // case-insensitive file systems), becomes "%XX"; the empty text becomes "%". Results are at most
+    // 200 bytes, leaving room for an extension: longer ones keep a 160-byte prefix and add "~" and a
+    // 16-digit hash, still unique in practice but no longer reversible.
     static std::string EncodeFileName(std::string_view text);
     // The text that EncodeFileName made; none for hashed or malformed names.
     static std::optional<std::string> DecodeFileName(std::string_view name);

@@ -44,6 +44,11 @@ TEST(FileTest, WriteThenReadTextAndBytes) {
     EXPECT_TRUE(empty);
     EXPECT_TRUE(empty.value.empty());
     EXPECT_EQ(RawListing(temp.Path()), std::vector<std::string>{"save.dat"}); // no temporary left behind
+
+    // A name at the file-name limit still gets a temporary file that fits.
+    std::string longName(255, 'n');
+    EXPECT_TRUE(File::WriteAtomic(temp / longName, std::string_view("x"), &error)) << error;
+    EXPECT_EQ(File::ReadText(temp / longName).value, "x");
 }
 
 TEST(FileTest, ReadFailuresAreResults) {

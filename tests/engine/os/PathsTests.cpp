@@ -106,13 +106,15 @@ TEST(PathsTest, LongTextsAreHashedToAPlainName) {
     std::string encodedA = Paths::EncodeFileName(a);
     std::string encodedB = Paths::EncodeFileName(b);
     EXPECT_TRUE(Paths::IsPlainFileName(encodedA));
-    EXPECT_LE(encodedA.size(), 255u);
+    EXPECT_LE(encodedA.size(), 200u);
     EXPECT_NE(encodedA, encodedB);
     EXPECT_EQ(encodedA, Paths::EncodeFileName(a));
     EXPECT_FALSE(Paths::DecodeFileName(encodedA));
-    // A name just at the limit is still reversible.
-    std::string fits(255, 'x');
+    // A name just at the limit is still reversible, one past it is not.
+    std::string fits(200, 'x');
     EXPECT_EQ(Paths::EncodeFileName(fits), fits);
+    EXPECT_FALSE(Paths::DecodeFileName(Paths::EncodeFileName(fits + "x")));
+    EXPECT_FALSE(Paths::DecodeFileName(Paths::EncodeFileName(std::string(67, '/')))); // 201 bytes encoded
 }
 
 TEST_F(PathsEnvTest, DataFolderDefaultsAndOverride) {
