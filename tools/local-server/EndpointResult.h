@@ -7,8 +7,8 @@
 
 namespace localserver {
 
-// What an endpoint answers before it becomes an envelope: success flag, message, status code and the data, which
-// may be missing altogether. A raw body (the browser login page) bypasses the envelope.
+// What an endpoint answers before it becomes an envelope: success flag, message, status code and the data,
+// which may be missing altogether. A raw body (the browser login page) bypasses the envelope.
 struct EndpointResult {
     bool success = true;
     std::string message;

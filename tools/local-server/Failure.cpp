@@ -12,10 +12,10 @@ struct KindName {
 };
 
 constexpr KindName kKindNames[] = {
-    {Failure::Kind::Refuse, "refuse"},    {Failure::Kind::NoData, "no_data"},
+    {Failure::Kind::Refuse, "refuse"},        {Failure::Kind::NoData, "no_data"},
     {Failure::Kind::Status201, "status_201"}, {Failure::Kind::Html, "html"},
     {Failure::Kind::EmptyBody, "empty_body"}, {Failure::Kind::ServerError, "http_500"},
-    {Failure::Kind::Close, "close"},      {Failure::Kind::Delay, "delay"},
+    {Failure::Kind::Close, "close"},          {Failure::Kind::Delay, "delay"},
     {Failure::Kind::Stall, "stall"},
 };
 
@@ -98,8 +98,10 @@ std::optional<Failure> Failure::FromJson(const nlohmann::json& json, std::string
     int stallAfter = 0;
     if (!ReadInt(json, "status_code", failure.statusCode, error) ||
         !ReadInt(json, "http_status", failure.httpStatus, error) ||
-        !ReadInt(json, "delay_ms", failure.delayMs, error) || !ReadInt(json, "stall_ms", failure.stallMs, error) ||
-        !ReadInt(json, "stall_after_bytes", stallAfter, error) || !ReadInt(json, "times", failure.times, error))
+        !ReadInt(json, "delay_ms", failure.delayMs, error) ||
+        !ReadInt(json, "stall_ms", failure.stallMs, error) ||
+        !ReadInt(json, "stall_after_bytes", stallAfter, error) ||
+        !ReadInt(json, "times", failure.times, error))
         return std::nullopt;
     failure.stallAfterBytes = static_cast<std::size_t>(stallAfter);
     if (failure.httpStatus != 0 && (failure.httpStatus < 200 || failure.httpStatus > 599)) {

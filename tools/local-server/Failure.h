@@ -29,7 +29,8 @@ struct Failure {
         Close,
         // "delay": the normal reply after delay_ms.
         Delay,
-        // "stall": the normal reply's head and first stall_after_bytes (half the body when 0), then stall_ms of
+        // "stall": the normal reply's head and first stall_after_bytes (half the body when 0), then stall_ms
+        // of
         // silence on the open connection, then the rest.
         Stall,
     };

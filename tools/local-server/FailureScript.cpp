@@ -11,11 +11,17 @@ std::string FailureScript::Key(const std::string& method, const std::string& pat
     return key + " " + path;
 }
 
-void FailureScript::Add(const std::string& key, const Failure& failure) { _failures[key].push_back(failure); }
+void FailureScript::Add(const std::string& key, const Failure& failure) {
+    _failures[key].push_back(failure);
+}
 
-void FailureScript::Clear(const std::string& key) { _failures.erase(key); }
+void FailureScript::Clear(const std::string& key) {
+    _failures.erase(key);
+}
 
-void FailureScript::ClearAll() { _failures.clear(); }
+void FailureScript::ClearAll() {
+    _failures.clear();
+}
 
 std::optional<Failure> FailureScript::Take(const std::string& method, const std::string& path) {
     std::string key = Key(method, path);

@@ -9,10 +9,10 @@
 
 namespace localserver {
 
-// The faults scripted per endpoint. A key is the method, one space and the request path ("POST /api/v1/shop/roll");
-// a path that ends in "*" matches every path that starts with the rest ("GET /images/*"). An exact key wins over
-// a pattern, the longest pattern over shorter ones; within one key a counted fault goes before a lasting one.
-// Not thread-safe: the owner locks.
+// The faults scripted per endpoint. A key is the method, one space and the request path ("POST
+// /api/v1/shop/roll"); a path that ends in "*" matches every path that starts with the rest ("GET
+// /images/*"). An exact key wins over a pattern, the longest pattern over shorter ones; within one key a
+// counted fault goes before a lasting one. Not thread-safe: the owner locks.
 class FailureScript {
 public:
     void Add(const std::string& key, const Failure& failure);

@@ -104,7 +104,8 @@ bool ReadPaging(const HttpRequest& request, std::size_t& limit, std::size_t& off
             return true;
         }
         std::string text = request.QueryParam(name);
-        if (text.empty() || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
+        if (text.empty() ||
+            !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
             return false;
         out = std::stoul(text);
         return true;
@@ -132,7 +133,8 @@ const std::map<std::string, GameState::Route>& GameState::Routes() {
         {"GET /maintenance", {&GameState::Maintenance, false, false}},
         {"POST /api/v1/auth/refresh", {&GameState::RefreshToken, false, true}},
         {"GET /api/v1/auth/authcallback", {&GameState::AuthCallback, false, false}},
-        {"GET /api/v1/game-config/validate-client-version", {&GameState::ValidateClientVersion, false, false}},
+        {"GET /api/v1/game-config/validate-client-version",
+         {&GameState::ValidateClientVersion, false, false}},
         {"GET /api/v1/player/me", {&GameState::PlayerMe, true, false}},
         {"POST /api/v1/player/reset", {&GameState::ResetPlayer, true, false}},
         {"POST /api/v1/player/add-gold", {&GameState::AddGold, true, false}},
@@ -166,7 +168,8 @@ const std::map<std::string, GameState::Route>& GameState::Routes() {
         {"POST /api/v1/charm/buy", {&GameState::BuyCharm, true, true}},
         {"GET /api/v1/story-mission/mine", {&GameState::MissionMine, true, false}},
         {"POST /api/v1/story-mission/claim-reward", {&GameState::ClaimMission, true, true}},
-        {"POST /api/v1/story-mission/check-mission-progress", {&GameState::CheckMissionProgress, true, false}},
+        {"POST /api/v1/story-mission/check-mission-progress",
+         {&GameState::CheckMissionProgress, true, false}},
         {"GET /api/v1/leaderboard/mine", {&GameState::Leaderboard, true, false}},
         {"GET /api/v1/notifications/mails", {&GameState::Mails, true, false}},
     };
@@ -177,15 +180,24 @@ std::optional<std::string> GameState::Load(json state) {
     if (!state.is_object())
         return std::string("\"state\" must be an object");
     static const std::pair<const char*, json::value_t> kShapes[] = {
-        {"auth", json::value_t::object},          {"player", json::value_t::object},
-        {"new_run", json::value_t::object},       {"maintenance", json::value_t::object},
-        {"version", json::value_t::object},       {"game_config", json::value_t::object},
-        {"leaderboard", json::value_t::object},   {"effects", json::value_t::object},
-        {"pet_genesis", json::value_t::array},    {"shop_offers", json::value_t::array},
-        {"tier_up_offers", json::value_t::array}, {"charms", json::value_t::array},
-        {"charm_shop", json::value_t::array},     {"fights", json::value_t::array},
-        {"simulated_fights", json::value_t::array}, {"missions", json::value_t::array},
-        {"mails", json::value_t::array},          {"items", json::value_t::array},
+        {"auth", json::value_t::object},
+        {"player", json::value_t::object},
+        {"new_run", json::value_t::object},
+        {"maintenance", json::value_t::object},
+        {"version", json::value_t::object},
+        {"game_config", json::value_t::object},
+        {"leaderboard", json::value_t::object},
+        {"effects", json::value_t::object},
+        {"pet_genesis", json::value_t::array},
+        {"shop_offers", json::value_t::array},
+        {"tier_up_offers", json::value_t::array},
+        {"charms", json::value_t::array},
+        {"charm_shop", json::value_t::array},
+        {"fights", json::value_t::array},
+        {"simulated_fights", json::value_t::array},
+        {"missions", json::value_t::array},
+        {"mails", json::value_t::array},
+        {"items", json::value_t::array},
     };
     for (const auto& [key, type] : kShapes) {
         if (state.contains(key) && state[key].type() != type)
@@ -299,9 +311,13 @@ json& GameState::List(const char* key) {
     return list;
 }
 
-int GameState::Mana() { return IntOf(Inventory(), "mana"); }
+int GameState::Mana() {
+    return IntOf(Inventory(), "mana");
+}
 
-void GameState::SetMana(int mana) { Inventory()["mana"] = mana; }
+void GameState::SetMana(int mana) {
+    Inventory()["mana"] = mana;
+}
 
 json GameState::Effects(const std::string& path) {
     if (_state.contains("effects") && _state["effects"].contains(path) && _state["effects"][path].is_array())
@@ -319,7 +335,9 @@ std::optional<json> GameState::NextInSequence(const char* key) {
     return entry;
 }
 
-std::string GameState::NewId(const std::string& prefix) { return "ls-" + prefix + "-" + std::to_string(++_nextId); }
+std::string GameState::NewId(const std::string& prefix) {
+    return "ls-" + prefix + "-" + std::to_string(++_nextId);
+}
 
 json GameState::IssueTokens() {
     json& auth = _state["auth"];
@@ -327,7 +345,8 @@ json GameState::IssueTokens() {
         auth = json::object();
     std::string access = NewId("access");
     std::string refresh = NewId("refresh");
-    for (const auto& [key, token] : {std::pair{"access_tokens", access}, std::pair{"refresh_tokens", refresh}}) {
+    for (const auto& [key, token] :
+         {std::pair{"access_tokens", access}, std::pair{"refresh_tokens", refresh}}) {
         if (!auth[key].is_array())
             auth[key] = json::array();
         auth[key].push_back(token);
@@ -343,7 +362,8 @@ json GameState::ShopPetFromGenesis(const json& genesis, int level, int shopSlot)
     pet["level"] = level;
     pet["shop_slot"] = shopSlot;
     pet["frozen"] = false;
-    const json& descriptions = genesis.contains("effect_descriptions") ? genesis["effect_descriptions"] : json();
+    const json& descriptions =
+        genesis.contains("effect_descriptions") ? genesis["effect_descriptions"] : json();
     if (descriptions.is_array() && !descriptions.empty())
         pet["effect_description"] =
             descriptions[std::clamp<std::size_t>(level > 0 ? level - 1 : 0, 0, descriptions.size() - 1)];
@@ -492,7 +512,8 @@ EndpointResult GameState::AccountAvatar(const HttpRequest&, const Body&) {
 
 EndpointResult GameState::Maintenance(const HttpRequest&, const Body&) {
     const json& maintenance = Get("maintenance");
-    bool enabled = maintenance.is_object() && maintenance.contains("enabled") && maintenance["enabled"] == true;
+    bool enabled =
+        maintenance.is_object() && maintenance.contains("enabled") && maintenance["enabled"] == true;
     return EndpointResult::Ok({{"enabled", enabled}});
 }
 
@@ -513,11 +534,14 @@ EndpointResult GameState::RefreshToken(const HttpRequest&, const Body& body) {
     return EndpointResult::Ok(IssueTokens());
 }
 
-EndpointResult GameState::AuthCallback(const HttpRequest&, const Body&) { return EndpointResult::Ok(IssueTokens()); }
+EndpointResult GameState::AuthCallback(const HttpRequest&, const Body&) {
+    return EndpointResult::Ok(IssueTokens());
+}
 
 EndpointResult GameState::ValidateClientVersion(const HttpRequest& request, const Body&) {
     std::string text = request.QueryParam("cv");
-    if (text.empty() || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
         return EndpointResult::Refuse(400, "\"cv\" must be a version code");
     const json& version = Get("version");
     bool force = version.is_object() && version.contains("force_update") && version["force_update"] == true;
@@ -525,7 +549,9 @@ EndpointResult GameState::ValidateClientVersion(const HttpRequest& request, cons
     return EndpointResult::Ok({{"force_update", force}});
 }
 
-EndpointResult GameState::PlayerMe(const HttpRequest&, const Body&) { return EndpointResult::Ok(Player()); }
+EndpointResult GameState::PlayerMe(const HttpRequest&, const Body&) {
+    return EndpointResult::Ok(Player());
+}
 
 EndpointResult GameState::ResetPlayer(const HttpRequest&, const Body&) {
     const json& newRun = _state.contains("new_run") ? _state["new_run"] : _newRun;
@@ -655,7 +681,8 @@ EndpointResult GameState::BuyPet(const HttpRequest&, const Body& body) {
     shop.erase(shop.begin() + index);
     SetMana(Mana() - price);
     const json& bought = Formation()[FindIndex(Formation(), "id", StringOf(pet, "id"))];
-    return EndpointResult::Ok({{"mana", Mana()}, {"formation_pet", bought}, {"effects", Effects("/shop/buy-pet")}});
+    return EndpointResult::Ok(
+        {{"mana", Mana()}, {"formation_pet", bought}, {"effects", Effects("/shop/buy-pet")}});
 }
 
 EndpointResult GameState::LevelUpPet(const HttpRequest&, const Body& body) {
@@ -678,7 +705,8 @@ EndpointResult GameState::LevelUpPet(const HttpRequest&, const Body& body) {
     json& source = fromShop ? Shop() : formation;
     int sourceIndex = FindIndex(source, "id", fromPet);
     if (sourceIndex < 0)
-        return EndpointResult::Refuse(400, "Pet " + fromPet + (fromShop ? " is not in the shop" : " is not in the formation"));
+        return EndpointResult::Refuse(
+            400, "Pet " + fromPet + (fromShop ? " is not in the shop" : " is not in the formation"));
     int price = fromShop ? IntOf(source[sourceIndex], "buying_price") : 0;
     if (Mana() < price)
         return EndpointResult::Refuse(400, "Not enough mana");
@@ -738,8 +766,9 @@ EndpointResult GameState::BuyExp(const HttpRequest&, const Body& body) {
 }
 
 EndpointResult GameState::CheckStartRound(const HttpRequest&, const Body&) {
-    return EndpointResult::Ok(
-        {{"formation_pets", Formation()}, {"shop_pets", Shop()}, {"effects", Effects("/player/check-start-round")}});
+    return EndpointResult::Ok({{"formation_pets", Formation()},
+                               {"shop_pets", Shop()},
+                               {"effects", Effects("/player/check-start-round")}});
 }
 
 // ---- fights ----
@@ -748,7 +777,8 @@ EndpointResult GameState::Fight(const HttpRequest&, const Body&) {
     auto fight = NextInSequence("fights");
     if (!fight)
         return EndpointResult::Refuse(404, "No fight in the scenario");
-    // The outcome the fight was scripted with becomes the run's state, so that the next refresh agrees with it.
+    // The outcome the fight was scripted with becomes the run's state, so that the next refresh agrees with
+    // it.
     const json& battle = fight->contains("battle") ? (*fight)["battle"] : json::object();
     json& inventory = Inventory();
     if (battle.contains("health_after")) {
@@ -999,9 +1029,10 @@ EndpointResult GameState::ClaimMission(const HttpRequest&, const Body& body) {
 EndpointResult GameState::CheckMissionProgress(const HttpRequest&, const Body&) {
     json progress = json::array();
     for (const json& mission : List("missions")) {
-        progress.push_back({{"name", StringOf(mission, "name")},
-                            {"mission_id", StringOf(mission, "mission_id")},
-                            {"progress", mission.contains("progress") ? mission["progress"] : json::array()}});
+        progress.push_back(
+            {{"name", StringOf(mission, "name")},
+             {"mission_id", StringOf(mission, "mission_id")},
+             {"progress", mission.contains("progress") ? mission["progress"] : json::array()}});
     }
     bool fresh = _state.contains("new_mission") && _state["new_mission"] == true;
     return EndpointResult::Ok({{"missions", progress}, {"new_mission", fresh}});

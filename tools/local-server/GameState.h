@@ -12,9 +12,9 @@
 namespace localserver {
 
 // The scenario's "state" and the endpoints that read and change it. Each operation applies its script
-// minimally (a purchase moves the pet and takes its price, a fight applies the outcome it was scripted with) and
-// answers with the wire shapes the client decodes; it decides no game rule beyond that. Not thread-safe: the
-// owner locks.
+// minimally (a purchase moves the pet and takes its price, a fight applies the outcome it was scripted with)
+// and answers with the wire shapes the client decodes; it decides no game rule beyond that. Not thread-safe:
+// the owner locks.
 class GameState {
 public:
     static constexpr const char* kGamePrefix = "/api/v1";
@@ -111,8 +111,8 @@ private:
     nlohmann::json IssueTokens();
     nlohmann::json ShopPetFromGenesis(const nlohmann::json& genesis, int level, int shopSlot);
     nlohmann::json FreshOffer(const nlohmann::json& pets);
-    // Moves the line-up pets to the slots of a five-entry id list; joining is a pet that enters with the list.
-    // Nothing changes when the list does not fit; the error text then.
+    // Moves the line-up pets to the slots of a five-entry id list; joining is a pet that enters with the
+    // list. Nothing changes when the list does not fit; the error text then.
     std::optional<std::string> ApplyFormation(const nlohmann::json& list, const nlohmann::json* joining);
     void SortFormation();
 

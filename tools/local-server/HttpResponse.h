@@ -13,8 +13,8 @@ struct HttpResponse {
         Normal,
         // Close the connection without sending a byte.
         Close,
-        // Send the head and the first stallAfterBytes of the body, hold the connection for stallMs, then send the
-        // rest.
+        // Send the head and the first stallAfterBytes of the body, hold the connection for stallMs, then send
+        // the rest.
         Stall,
     };
 

@@ -1,7 +1,7 @@
 #include "HttpServer.h"
 
-#include <arpa/inet.h>
 #include <algorithm>
+#include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -105,14 +105,17 @@ void SplitTarget(HttpRequest& request, std::string_view target) {
     request.target = std::string(target);
     std::size_t question = target.find('?');
     request.path = std::string(target.substr(0, question));
-    request.query = question == std::string_view::npos ? std::string() : std::string(target.substr(question + 1));
+    request.query =
+        question == std::string_view::npos ? std::string() : std::string(target.substr(question + 1));
 }
 
 } // namespace
 
 HttpServer::HttpServer(Handler handler) : _handler(std::move(handler)) {}
 
-HttpServer::~HttpServer() { Stop(); }
+HttpServer::~HttpServer() {
+    Stop();
+}
 
 int HttpServer::Start(const std::string& host, int port) {
     if (_running)
@@ -165,8 +168,8 @@ void HttpServer::Stop() {
         std::lock_guard lock(_mutex);
         connections.swap(_connections);
     }
-    // Shutting the sockets down wakes the threads blocked in recv or send; they are closed only after the join
-    // so that no descriptor number is reused under a running thread.
+    // Shutting the sockets down wakes the threads blocked in recv or send; they are closed only after the
+    // join so that no descriptor number is reused under a running thread.
     for (auto& connection : connections)
         ::shutdown(connection.fd, SHUT_RDWR);
     for (auto& connection : connections) {
@@ -302,7 +305,8 @@ bool HttpServer::ReadChunkedBody(int fd, std::string& buffer, std::size_t offset
     }
 }
 
-HttpServer::ReadResult HttpServer::ReadRequest(int fd, std::string& buffer, HttpRequest& request, bool& keepAlive) {
+HttpServer::ReadResult HttpServer::ReadRequest(int fd, std::string& buffer, HttpRequest& request,
+                                               bool& keepAlive) {
     std::size_t headEnd;
     for (;;) {
         while (buffer.compare(0, 2, "\r\n") == 0)
@@ -337,7 +341,8 @@ HttpServer::ReadResult HttpServer::ReadRequest(int fd, std::string& buffer, Http
         std::size_t colon = line.find(':');
         if (colon == std::string_view::npos || colon == 0)
             return ReadResult::Malformed;
-        request.headers.emplace_back(std::string(line.substr(0, colon)), std::string(Trim(line.substr(colon + 1))));
+        request.headers.emplace_back(std::string(line.substr(0, colon)),
+                                     std::string(Trim(line.substr(colon + 1))));
     }
     std::string connection = request.Header("Connection");
     keepAlive = version == "HTTP/1.0" ? ContainsTokenIgnoreCase(connection, "keep-alive")
@@ -403,13 +408,15 @@ void HttpServer::Serve(int fd) {
         if (response.delivery == HttpResponse::Delivery::Close)
             break;
 
-        std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + ReasonPhrase(response.status) + "\r\n";
+        std::string head =
+            "HTTP/1.1 " + std::to_string(response.status) + " " + ReasonPhrase(response.status) + "\r\n";
         for (const auto& [name, value] : response.headers)
             head += name + ": " + value + "\r\n";
         head += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
         head += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
 
-        std::string_view body = request.method == "HEAD" ? std::string_view() : std::string_view(response.body);
+        std::string_view body =
+            request.method == "HEAD" ? std::string_view() : std::string_view(response.body);
         bool sent;
         if (response.delivery == HttpResponse::Delivery::Stall) {
             std::size_t first = std::min(response.stallAfterBytes, body.size());

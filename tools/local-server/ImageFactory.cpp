@@ -95,22 +95,22 @@ std::string ImageFactory::Jpeg() {
     // One 8x8 greyscale block whose only coefficient is a zero DC: the Huffman tables need one code each
     // (DC category 0 and the end-of-block code), and the scan is those two one-bit codes padded with ones.
     static const unsigned char kBytes[] = {
-        0xFF, 0xD8,                                                                   // start of image
-        0xFF, 0xE0, 0x00, 0x10, 'J',  'F',  'I',  'F',  0x00, 0x01, 0x01, 0x00, 0x00, // JFIF header
-        0x01, 0x00, 0x01, 0x00, 0x00,                                                 //
-        0xFF, 0xDB, 0x00, 0x43, 0x00,                                                 // quantisation table 0:
-        1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    // all ones
-        1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,
-        1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,
-        1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,
-        0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x08, 0x00, 0x08, 0x01, 0x01, 0x11, 0x00, // baseline frame, 8x8, grey
+        0xFF, 0xD8,                                                               // start of image
+        0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0x00, 0x01, 0x01, 0x00, 0x00, // JFIF header
+        0x01, 0x00, 0x01, 0x00, 0x00,                                             //
+        0xFF, 0xDB, 0x00, 0x43, 0x00,                                             // quantisation table 0:
+        1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,                                    // all ones
+        1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+        1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x08, 0x00,
+        0x08, 0x01, 0x01, 0x11, 0x00,                                                 // baseline frame, 8x8,
+                                                                                      // grey
         0xFF, 0xC4, 0x00, 0x14, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, // DC table 0: one
-        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,                         // 1-bit code, category 0
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, // 1-bit code, category 0
         0xFF, 0xC4, 0x00, 0x14, 0x10, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, // AC table 0: one
-        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,                         // 1-bit code, end of block
-        0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00,                   // scan header
-        0x3F,                                                                         // the scan: 0, 0, padding
-        0xFF, 0xD9,                                                                   // end of image
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,       // 1-bit code, end of block
+        0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00, // scan header
+        0x3F,                                                       // the scan: 0, 0, padding
+        0xFF, 0xD9,                                                 // end of image
     };
     return std::string(reinterpret_cast<const char*>(kBytes), sizeof(kBytes));
 }

@@ -16,7 +16,9 @@ namespace {
 
 constexpr const char* kJsonType = "application/json; charset=utf-8";
 
-std::string Dump(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string Dump(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 bool EndsWithIgnoreCase(const std::string& text, std::string_view suffix) {
     return text.size() >= suffix.size() &&
@@ -27,7 +29,9 @@ bool EndsWithIgnoreCase(const std::string& text, std::string_view suffix) {
 
 LocalServer::LocalServer() : _http([this](const HttpRequest& request) { return Handle(request); }) {}
 
-LocalServer::~LocalServer() { Stop(); }
+LocalServer::~LocalServer() {
+    Stop();
+}
 
 std::string LocalServer::DefaultScenarioPath() {
     return (std::filesystem::path(__FILE__).parent_path() / "scenarios" / "default.json").string();
@@ -122,17 +126,29 @@ bool LocalServer::LoadScenarioFile(const std::string& path, std::string* error) 
     return true;
 }
 
-int LocalServer::Start(int port) { return _http.Start("127.0.0.1", port); }
+int LocalServer::Start(int port) {
+    return _http.Start("127.0.0.1", port);
+}
 
-void LocalServer::Stop() { _http.Stop(); }
+void LocalServer::Stop() {
+    _http.Stop();
+}
 
-std::string LocalServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(Port()); }
+std::string LocalServer::BaseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(Port());
+}
 
-std::string LocalServer::MaintenanceUrl() const { return BaseUrl() + GameState::kMaintenancePath; }
+std::string LocalServer::MaintenanceUrl() const {
+    return BaseUrl() + GameState::kMaintenancePath;
+}
 
-std::vector<HttpRequest> LocalServer::Requests() const { return _log.Snapshot(); }
+std::vector<HttpRequest> LocalServer::Requests() const {
+    return _log.Snapshot();
+}
 
-void LocalServer::ClearRequests() { _log.Clear(); }
+void LocalServer::ClearRequests() {
+    _log.Clear();
+}
 
 json LocalServer::State() const {
     std::lock_guard lock(_mutex);
@@ -163,7 +179,8 @@ void LocalServer::SetReply(const std::string& method, const std::string& path, j
     SetReplySequence(method, path, {std::move(data)});
 }
 
-void LocalServer::SetReplySequence(const std::string& method, const std::string& path, std::vector<json> data) {
+void LocalServer::SetReplySequence(const std::string& method, const std::string& path,
+                                   std::vector<json> data) {
     std::lock_guard lock(_mutex);
     _replies.Set(FailureScript::Key(method, path), std::move(data));
 }
@@ -201,7 +218,8 @@ HttpResponse LocalServer::Handle(const HttpRequest& request) {
         response.delayMs += failure->delayMs;
         if (failure->kind == Failure::Kind::Stall) {
             response.delivery = HttpResponse::Delivery::Stall;
-            response.stallAfterBytes = failure->stallAfterBytes ? failure->stallAfterBytes : response.body.size() / 2;
+            response.stallAfterBytes =
+                failure->stallAfterBytes ? failure->stallAfterBytes : response.body.size() / 2;
             response.stallMs = failure->stallMs;
         }
     }
@@ -226,8 +244,10 @@ HttpResponse LocalServer::Answer(const HttpRequest& request, const std::optional
         try {
             result = _game.Handle(request);
         } catch (const std::exception& error) {
-            // A scenario whose state has the wrong shape for this endpoint; say so instead of dropping the call.
-            result = EndpointResult::Refuse(500, std::string("The scenario state does not fit: ") + error.what());
+            // A scenario whose state has the wrong shape for this endpoint; say so instead of dropping the
+            // call.
+            result =
+                EndpointResult::Refuse(500, std::string("The scenario state does not fit: ") + error.what());
         }
     }
     if (failure && failure->kind == Failure::Kind::Status201 && !result.raw)
@@ -245,13 +265,15 @@ HttpResponse LocalServer::ToResponse(const EndpointResult& result) {
         response.body = result.rawBody;
         return response;
     }
-    json envelope = {{"success", result.success}, {"message", result.message}, {"statusCode", result.statusCode}};
+    json envelope = {
+        {"success", result.success}, {"message", result.message}, {"statusCode", result.statusCode}};
     if (result.data)
         envelope["data"] = *result.data;
     else if (!result.success)
         envelope["data"] = nullptr;
     bool httpStatus = result.statusCode >= 200 && result.statusCode <= 599;
-    response.status = result.success ? (result.statusCode == 201 ? 201 : 200) : (httpStatus ? result.statusCode : 200);
+    response.status =
+        result.success ? (result.statusCode == 201 ? 201 : 200) : (httpStatus ? result.statusCode : 200);
     response.headers.emplace_back("Content-Type", kJsonType);
     response.body = Dump(envelope);
     return response;
@@ -274,8 +296,9 @@ HttpResponse LocalServer::FailureResponse(const Failure& failure) {
     case Failure::Kind::Html:
         response.status = status(502);
         response.headers.emplace_back("Content-Type", "text/html; charset=utf-8");
-        response.body = "<!DOCTYPE html>\n<html><head><title>502 Bad Gateway</title></head>"
-                        "<body><h1>502 Bad Gateway</h1><p>The upstream server did not answer.</p></body></html>\n";
+        response.body =
+            "<!DOCTYPE html>\n<html><head><title>502 Bad Gateway</title></head>"
+            "<body><h1>502 Bad Gateway</h1><p>The upstream server did not answer.</p></body></html>\n";
         break;
     case Failure::Kind::EmptyBody:
         response.status = status(200);

@@ -36,7 +36,8 @@ public:
     // scenarios/default.json beside the sources.
     static std::string DefaultScenarioPath();
 
-    // Replaces state, replies and failures; on a scenario that does not fit nothing changes and error says why.
+    // Replaces state, replies and failures; on a scenario that does not fit nothing changes and error says
+    // why.
     bool LoadScenario(const nlohmann::json& scenario, std::string* error = nullptr);
     bool LoadScenarioFile(const std::string& path, std::string* error = nullptr);
 
@@ -58,13 +59,16 @@ public:
     // Sets the value at a JSON pointer, creating the objects on the way; false for a malformed pointer.
     bool SetState(const std::string& pointer, nlohmann::json value);
 
-    // Canned data for an endpoint, by method and full path ("/api/v1/battle/fight"); it stops changing the state.
+    // Canned data for an endpoint, by method and full path ("/api/v1/battle/fight"); it stops changing the
+    // state.
     void SetReply(const std::string& method, const std::string& path, nlohmann::json data);
     // Entries answered in turn, then again from the first.
-    void SetReplySequence(const std::string& method, const std::string& path, std::vector<nlohmann::json> data);
+    void SetReplySequence(const std::string& method, const std::string& path,
+                          std::vector<nlohmann::json> data);
     void ClearReply(const std::string& method, const std::string& path);
 
-    // A path ending in "*" matches by prefix. See Failure for the kinds and Failure::Times for one-shot faults.
+    // A path ending in "*" matches by prefix. See Failure for the kinds and Failure::Times for one-shot
+    // faults.
     void AddFailure(const std::string& method, const std::string& path, const Failure& failure);
     void ClearFailures(const std::string& method, const std::string& path);
     void ClearFailures();
