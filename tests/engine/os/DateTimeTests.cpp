@@ -1,5 +1,7 @@
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -25,8 +27,14 @@ namespace {
 // Sets TZ for one test and puts the old value back.
 class DateTimeZoneTest : public ::testing::Test {
 protected:
-    void UseZone(const char* zone) {
-        setenv("TZ", zone, 1);
+    // A named zone, or the same rules as a POSIX TZ string where the zone database is not installed.
+    void UseZone(const std::string& zone) {
+        static const std::map<std::string, std::string> rules = {
+            {"America/New_York", "EST5EDT,M3.2.0,M11.1.0"},
+            {"Europe/Berlin", "CET-1CEST,M3.5.0,M10.5.0/3"},
+        };
+        bool installed = std::filesystem::exists("/usr/share/zoneinfo/" + zone);
+        setenv("TZ", installed ? zone.c_str() : rules.at(zone).c_str(), 1);
         DateTime::RefreshTimeZone();
     }
     void SetUp() override {
