@@ -60,7 +60,9 @@ AssetLoadReport AssetDatabase::LoadFolder(const std::string& folder) {
     return LoadFiles(files, std::move(report));
 }
 
-AssetLoadReport AssetDatabase::LoadContent() { return LoadFolder(os::Paths::Join(os::Paths::ContentDir(), "data")); }
+AssetLoadReport AssetDatabase::LoadContent() {
+    return LoadFolder(os::Paths::Join(os::Paths::ContentDir(), "data"));
+}
 
 AssetLoadReport AssetDatabase::LoadText(std::string_view text, const std::string& sourceName) {
     AssetLoadReport report;
@@ -111,13 +113,15 @@ AssetLoadReport AssetDatabase::LoadFiles(std::vector<ParsedFile>& files, AssetLo
                 skip("unknown type " + typeName);
                 continue;
             }
-            auto asset = std::dynamic_pointer_cast<engine::Asset>(std::shared_ptr<engine::Reflectable>(type.Create()));
+            auto asset =
+                std::dynamic_pointer_cast<engine::Asset>(std::shared_ptr<engine::Reflectable>(type.Create()));
             if (!asset) {
                 skip("type " + typeName + " is abstract or not an asset");
                 continue;
             }
             auto nameIt = object.find("name");
-            std::string name = nameIt != object.end() && nameIt->is_string() && !nameIt->get_ref<const std::string&>().empty()
+            std::string name = nameIt != object.end() && nameIt->is_string() &&
+                                       !nameIt->get_ref<const std::string&>().empty()
                                    ? nameIt->get<std::string>()
                                    : defaultName;
             if (_byName.count(name)) {

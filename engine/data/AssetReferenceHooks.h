@@ -17,7 +17,8 @@ public:
     bool WriteAsset(const std::shared_ptr<engine::Asset>& asset, nlohmann::json& out) override;
     // A name resolves to the shared asset; an unknown name, or one of another type than expected,
     // reads as none and is logged as a warning. null reads as none; an object is read inline.
-    bool ReadAsset(const nlohmann::json& stored, engine::Type expected, std::shared_ptr<engine::Asset>& out) override;
+    bool ReadAsset(const nlohmann::json& stored, engine::Type expected,
+                   std::shared_ptr<engine::Asset>& out) override;
 
 private:
     const AssetDatabase* _assets;

@@ -104,11 +104,21 @@ bool ConvertJson(const json& value, bool& out) {
     return false;
 }
 
-bool ConvertJson(const json& value, int32_t& out) { return ConvertInteger(value, out); }
-bool ConvertJson(const json& value, int64_t& out) { return ConvertInteger(value, out); }
-bool ConvertJson(const json& value, uint64_t& out) { return ConvertInteger(value, out); }
-bool ConvertJson(const json& value, float& out) { return ConvertFloat(value, out); }
-bool ConvertJson(const json& value, double& out) { return ConvertFloat(value, out); }
+bool ConvertJson(const json& value, int32_t& out) {
+    return ConvertInteger(value, out);
+}
+bool ConvertJson(const json& value, int64_t& out) {
+    return ConvertInteger(value, out);
+}
+bool ConvertJson(const json& value, uint64_t& out) {
+    return ConvertInteger(value, out);
+}
+bool ConvertJson(const json& value, float& out) {
+    return ConvertFloat(value, out);
+}
+bool ConvertJson(const json& value, double& out) {
+    return ConvertFloat(value, out);
+}
 
 bool ConvertJson(const json& value, std::string& out) {
     if (value.is_string()) {

@@ -42,7 +42,7 @@ template <class T> bool TryGet(const nlohmann::json& object, std::string_view ke
         }
         out = static_cast<T>(v);
         return true;
-    } else if constexpr (requires(T& t) { ConvertJson(*it, t); }) {
+    } else if constexpr (requires(T & t) { ConvertJson(*it, t); }) {
         return ConvertJson(*it, out);
     } else {
         // A reflected model (or a list, map or pointer of them).
@@ -69,7 +69,8 @@ template <class T> std::optional<T> GetOptional(const nlohmann::json& object, st
 }
 
 // Writes the value, or null when it is empty.
-template <class T> void SetOptional(nlohmann::json& object, std::string_view key, const std::optional<T>& value) {
+template <class T>
+void SetOptional(nlohmann::json& object, std::string_view key, const std::optional<T>& value) {
     object[std::string(key)] = value ? nlohmann::json(*value) : nlohmann::json(nullptr);
 }
 

@@ -20,7 +20,9 @@ public:
     bool end_object() override { return --_depth >= 0; }
     bool start_array(std::size_t) override { return ++_depth <= ObjectSerializer::MaxDepth; }
     bool end_array() override { return --_depth >= 0; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
 
 private:
     int _depth = 0;
@@ -106,7 +108,8 @@ const json* ObjectSerializer::OpenEnvelope(const json& envelope, const std::stri
         return nullptr;
     }
     auto type = envelope.find("type");
-    std::string stored = type != envelope.end() && type->is_string() ? type->get<std::string>() : std::string();
+    std::string stored =
+        type != envelope.end() && type->is_string() ? type->get<std::string>() : std::string();
     return stored == rootType ? &*data : nullptr;
 }
 

@@ -76,7 +76,8 @@ public:
     }
 
     // A polymorphic root: none when the bytes are unreadable or name a type that is unknown or not a T.
-    template <class T> std::shared_ptr<T> ReadShared(std::span<const uint8_t> bytes, ObjectFormat format) const {
+    template <class T>
+    std::shared_ptr<T> ReadShared(std::span<const uint8_t> bytes, ObjectFormat format) const {
         std::shared_ptr<T> result;
         return Read(bytes, format, result) ? result : nullptr;
     }

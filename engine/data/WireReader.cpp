@@ -18,17 +18,35 @@ bool WireReader::BeginField(std::string_view name) {
     return true;
 }
 
-size_t WireReader::BeginList(size_t) { return Top().is_array() ? Top().size() : 0; }
+size_t WireReader::BeginList(size_t) {
+    return Top().is_array() ? Top().size() : 0;
+}
 
-void WireReader::BeginElement(size_t index) { _stack.push_back(&Top()[index]); }
+void WireReader::BeginElement(size_t index) {
+    _stack.push_back(&Top()[index]);
+}
 
-void WireReader::Value(bool& value) { ConvertJson(Top(), value); }
-void WireReader::Value(int32_t& value) { ConvertJson(Top(), value); }
-void WireReader::Value(int64_t& value) { ConvertJson(Top(), value); }
-void WireReader::Value(uint64_t& value) { ConvertJson(Top(), value); }
-void WireReader::Value(float& value) { ConvertJson(Top(), value); }
-void WireReader::Value(double& value) { ConvertJson(Top(), value); }
-void WireReader::Value(std::string& value) { ConvertJson(Top(), value); }
+void WireReader::Value(bool& value) {
+    ConvertJson(Top(), value);
+}
+void WireReader::Value(int32_t& value) {
+    ConvertJson(Top(), value);
+}
+void WireReader::Value(int64_t& value) {
+    ConvertJson(Top(), value);
+}
+void WireReader::Value(uint64_t& value) {
+    ConvertJson(Top(), value);
+}
+void WireReader::Value(float& value) {
+    ConvertJson(Top(), value);
+}
+void WireReader::Value(double& value) {
+    ConvertJson(Top(), value);
+}
+void WireReader::Value(std::string& value) {
+    ConvertJson(Top(), value);
+}
 
 std::string WireReader::TypeName(const std::string&) {
     const nlohmann::json& top = Top();
@@ -41,6 +59,8 @@ std::string WireReader::TypeName(const std::string&) {
     return {};
 }
 
-void WireReader::Reference(engine::RefBase& ref) { ref.Reset(); }
+void WireReader::Reference(engine::RefBase& ref) {
+    ref.Reset();
+}
 
 } // namespace engine::data

@@ -22,9 +22,13 @@ DateTime Clock::UtcNow() {
     return DateTime(manual >= 0 ? manual : SystemUtcTicks(), DateTimeKind::Utc);
 }
 
-DateTime Clock::Now() { return UtcNow().ToLocalTime(); }
+DateTime Clock::Now() {
+    return UtcNow().ToLocalTime();
+}
 
-void Clock::SetManual(DateTime moment) { g_manualUtcTicks.store(moment.ToUniversalTime().Ticks()); }
+void Clock::SetManual(DateTime moment) {
+    g_manualUtcTicks.store(moment.ToUniversalTime().Ticks());
+}
 
 void Clock::Advance(TimeSpan span) {
     int64_t current = g_manualUtcTicks.load();
@@ -35,8 +39,12 @@ void Clock::Advance(TimeSpan span) {
     } while (!g_manualUtcTicks.compare_exchange_weak(current, next));
 }
 
-void Clock::UseSystem() { g_manualUtcTicks.store(-1); }
+void Clock::UseSystem() {
+    g_manualUtcTicks.store(-1);
+}
 
-bool Clock::IsManual() { return g_manualUtcTicks.load() >= 0; }
+bool Clock::IsManual() {
+    return g_manualUtcTicks.load() >= 0;
+}
 
 } // namespace engine::os

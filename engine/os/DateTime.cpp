@@ -45,7 +45,9 @@ Civil CivilFromDays(int64_t z) {
     return {static_cast<int>(y + (m <= 2)), m, d};
 }
 
-Civil CivilOf(int64_t ticks) { return CivilFromDays(ticks / TimeSpan::TicksPerDay - DaysTo1970); }
+Civil CivilOf(int64_t ticks) {
+    return CivilFromDays(ticks / TimeSpan::TicksPerDay - DaysTo1970);
+}
 
 int64_t SaturatingAdd(int64_t a, int64_t b) {
     int64_t r;
@@ -148,8 +150,9 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
         return;
     }
     int64_t days = DaysFromCivil(year, month, day) + DaysTo1970;
-    _ticks = days * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
-             second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
+    _ticks = days * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour +
+             minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond +
+             millisecond * TimeSpan::TicksPerMillisecond;
 }
 
 DateTime DateTime::Local(int year, int month, int day, int hour, int minute, int second, int millisecond) {
@@ -160,11 +163,19 @@ DateTime DateTime::Utc(int year, int month, int day, int hour, int minute, int s
     return DateTime(year, month, day, hour, minute, second, millisecond, DateTimeKind::Utc);
 }
 
-DateTime DateTime::Now() { return Clock::Now(); }
-DateTime DateTime::UtcNow() { return Clock::UtcNow(); }
-DateTime DateTime::Today() { return Clock::Now().Date(); }
+DateTime DateTime::Now() {
+    return Clock::Now();
+}
+DateTime DateTime::UtcNow() {
+    return Clock::UtcNow();
+}
+DateTime DateTime::Today() {
+    return Clock::Now().Date();
+}
 
-bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool DateTime::IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -180,11 +191,19 @@ bool DateTime::IsValid(int year, int month, int day, int hour, int minute, int s
            second >= 0 && second < 60 && millisecond >= 0 && millisecond < 1000;
 }
 
-void DateTime::RefreshTimeZone() { tzset(); }
+void DateTime::RefreshTimeZone() {
+    tzset();
+}
 
-int DateTime::Year() const { return CivilOf(_ticks).year; }
-int DateTime::Month() const { return CivilOf(_ticks).month; }
-int DateTime::Day() const { return CivilOf(_ticks).day; }
+int DateTime::Year() const {
+    return CivilOf(_ticks).year;
+}
+int DateTime::Month() const {
+    return CivilOf(_ticks).month;
+}
+int DateTime::Day() const {
+    return CivilOf(_ticks).day;
+}
 
 DayOfWeek DateTime::GetDayOfWeek() const {
     // 0001-01-01 was a Monday.
@@ -196,7 +215,9 @@ int DateTime::DayOfYear() const {
     return static_cast<int>(DaysFromCivil(c.year, c.month, c.day) - DaysFromCivil(c.year, 1, 1)) + 1;
 }
 
-DateTime DateTime::AddTicks(int64_t ticks) const { return DateTime(SaturatingAdd(_ticks, ticks), _kind); }
+DateTime DateTime::AddTicks(int64_t ticks) const {
+    return DateTime(SaturatingAdd(_ticks, ticks), _kind);
+}
 
 DateTime DateTime::AddMonths(int months) const {
     Civil c = CivilOf(_ticks);
@@ -235,7 +256,9 @@ TimeSpan DateTime::UtcOffset() const {
     return TimeSpan(_ticks - LocalToUtc(_ticks));
 }
 
-int64_t DateTime::ToFileTime() const { return ToUniversalTime().Ticks() - FileTimeEpochTicks; }
+int64_t DateTime::ToFileTime() const {
+    return ToUniversalTime().Ticks() - FileTimeEpochTicks;
+}
 
 int64_t DateTime::ToFileTimeUtc() const {
     DateTime utc = _kind == DateTimeKind::Local ? ToUniversalTime() : *this;
@@ -246,13 +269,15 @@ DateTime DateTime::FromFileTimeUtc(int64_t fileTime) {
     return DateTime(SaturatingAdd(fileTime, FileTimeEpochTicks), DateTimeKind::Utc);
 }
 
-DateTime DateTime::FromFileTime(int64_t fileTime) { return FromFileTimeUtc(fileTime).ToLocalTime(); }
+DateTime DateTime::FromFileTime(int64_t fileTime) {
+    return FromFileTimeUtc(fileTime).ToLocalTime();
+}
 
 std::string DateTime::ToString() const {
     Civil c = CivilOf(_ticks);
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d %02d:%02d:%02d", c.month, c.day, c.year, Hour(), Minute(),
-                  Second());
+    std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d %02d:%02d:%02d", c.month, c.day, c.year, Hour(),
+                  Minute(), Second());
     return buffer;
 }
 
@@ -279,7 +304,8 @@ std::string DateTime::ToInvariantString() const {
 std::optional<DateTime> DateTime::ParseDevice(std::string_view text, DateTimeKind kind) {
     Scanner s{Trim(text)};
     int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
-    if (!s.Number(1, 2, month) || !s.Take('/') || !s.Number(1, 2, day) || !s.Take('/') || !s.Number(4, 4, year)) {
+    if (!s.Number(1, 2, month) || !s.Take('/') || !s.Number(1, 2, day) || !s.Take('/') ||
+        !s.Number(4, 4, year)) {
         return std::nullopt;
     }
     if (!s.AtEnd()) {
@@ -302,7 +328,8 @@ std::optional<DateTime> DateTime::ParseInvariant(std::string_view text) {
     Scanner s{Trim(text)};
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     int64_t fraction = 0;
-    if (!s.Number(4, 4, year) || !s.Take('-') || !s.Number(2, 2, month) || !s.Take('-') || !s.Number(2, 2, day)) {
+    if (!s.Number(4, 4, year) || !s.Take('-') || !s.Number(2, 2, month) || !s.Take('-') ||
+        !s.Number(2, 2, day)) {
         return std::nullopt;
     }
     if (s.Take('T')) {
@@ -328,7 +355,8 @@ std::optional<DateTime> DateTime::ParseInvariant(std::string_view text) {
     if (!IsValid(year, month, day, hour, minute, second)) {
         return std::nullopt;
     }
-    int64_t wall = DateTime(year, month, day, hour, minute, second, 0, DateTimeKind::Unspecified).Ticks() + fraction;
+    int64_t wall =
+        DateTime(year, month, day, hour, minute, second, 0, DateTimeKind::Unspecified).Ticks() + fraction;
     if (s.AtEnd()) {
         return DateTime(wall, DateTimeKind::Unspecified);
     }

@@ -69,9 +69,7 @@ public:
     DayOfWeek GetDayOfWeek() const;
     int DayOfYear() const;
     // Midnight at the start of this value's calendar day, same kind (for a local value: local midnight).
-    constexpr DateTime Date() const {
-        return DateTime(_ticks - _ticks % TimeSpan::TicksPerDay, _kind);
-    }
+    constexpr DateTime Date() const { return DateTime(_ticks - _ticks % TimeSpan::TicksPerDay, _kind); }
     constexpr TimeSpan TimeOfDay() const { return TimeSpan(_ticks % TimeSpan::TicksPerDay); }
 
     DateTime Add(TimeSpan span) const { return AddTicks(span.Ticks()); }
@@ -107,7 +105,8 @@ public:
     std::string ToInvariantString() const;
 
     // Device format: "M/d/yyyy H:mm[:ss]" or "M/d/yyyy"; the result has the given kind.
-    static std::optional<DateTime> ParseDevice(std::string_view text, DateTimeKind kind = DateTimeKind::Local);
+    static std::optional<DateTime> ParseDevice(std::string_view text,
+                                               DateTimeKind kind = DateTimeKind::Local);
     // Invariant format; the fraction (1 to 7 digits), seconds and the time part are optional. A "Z"
     // suffix gives UTC, an offset gives the local time of that moment, none gives unspecified.
     static std::optional<DateTime> ParseInvariant(std::string_view text);
@@ -124,7 +123,9 @@ public:
     friend constexpr auto operator<=>(DateTime a, DateTime b) { return a._ticks <=> b._ticks; }
 
 private:
-    static constexpr int64_t Clamp(int64_t ticks) { return ticks < 0 ? 0 : (ticks > MaxTicks ? MaxTicks : ticks); }
+    static constexpr int64_t Clamp(int64_t ticks) {
+        return ticks < 0 ? 0 : (ticks > MaxTicks ? MaxTicks : ticks);
+    }
     int64_t _ticks = 0;
     DateTimeKind _kind = DateTimeKind::Unspecified;
 };

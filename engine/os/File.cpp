@@ -72,8 +72,9 @@ bool WriteBytes(const std::string& path, const char* data, size_t size, std::str
         return Fail(error, "no file name in " + path);
     }
     // The temporary name must fit the file-name limit even when the target's name is near it.
-    std::string temp = Paths::Join(folder, "." + name.substr(0, 200) + std::string(TempMarker) +
-                                               std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)));
+    std::string temp =
+        Paths::Join(folder, "." + name.substr(0, 200) + std::string(TempMarker) + std::to_string(::getpid()) +
+                                "-" + std::to_string(counter.fetch_add(1)));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         return Fail(error, ErrnoText("cannot create", temp));
@@ -140,7 +141,9 @@ std::vector<std::string> List(const std::string& folder, bool directories) {
 
 } // namespace
 
-FileResult<std::string> File::ReadText(const std::string& path) { return ReadAll<std::string>(path); }
+FileResult<std::string> File::ReadText(const std::string& path) {
+    return ReadAll<std::string>(path);
+}
 
 FileResult<std::vector<uint8_t>> File::ReadBytes(const std::string& path) {
     return ReadAll<std::vector<uint8_t>>(path);
@@ -198,9 +201,13 @@ bool File::CreateDirectories(const std::string& path) {
     return IsDirectory(path);
 }
 
-std::vector<std::string> File::ListFiles(const std::string& folder) { return List(folder, false); }
+std::vector<std::string> File::ListFiles(const std::string& folder) {
+    return List(folder, false);
+}
 
-std::vector<std::string> File::ListDirectories(const std::string& folder) { return List(folder, true); }
+std::vector<std::string> File::ListDirectories(const std::string& folder) {
+    return List(folder, true);
+}
 
 std::vector<std::string> File::ListFilesRecursive(const std::string& folder) {
     std::vector<std::string> result;

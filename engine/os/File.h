@@ -29,7 +29,8 @@ public:
     // target, so a reader or a crash sees either the old file or the whole new one. The folder must
     // exist. On failure the old file is untouched and the temporary file is removed.
     static bool WriteAtomic(const std::string& path, std::string_view data, std::string* error = nullptr);
-    static bool WriteAtomic(const std::string& path, std::span<const uint8_t> data, std::string* error = nullptr);
+    static bool WriteAtomic(const std::string& path, std::span<const uint8_t> data,
+                            std::string* error = nullptr);
 
     static bool Exists(const std::string& path); // a file or a folder
     static bool IsFile(const std::string& path);

@@ -38,7 +38,8 @@ std::string HomeDir() {
     std::vector<char> buffer(16384);
     passwd entry{};
     passwd* result = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &result) == 0 && result && result->pw_dir) {
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &result) == 0 && result &&
+        result->pw_dir) {
         return result->pw_dir;
     }
     return ".";
@@ -72,9 +73,13 @@ std::string DesktopFromUserDirs() {
     return {};
 }
 
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+bool IsSeparator(char c) {
+    return c == '/' || c == '\\';
+}
 
-size_t LastSeparator(std::string_view path) { return path.find_last_of("/\\"); }
+size_t LastSeparator(std::string_view path) {
+    return path.find_last_of("/\\");
+}
 
 bool KeepsLiteral(unsigned char c, bool first) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || (c == '.' && !first);
@@ -164,7 +169,9 @@ void Paths::SetDesktopDir(std::string folder) {
     o.desktopDir = std::move(folder);
 }
 
-std::string Paths::Join(std::string_view a, std::string_view b) { return Join({a, b}); }
+std::string Paths::Join(std::string_view a, std::string_view b) {
+    return Join({a, b});
+}
 
 std::string Paths::Join(std::initializer_list<std::string_view> parts) {
     std::string result;
@@ -238,8 +245,8 @@ std::string Paths::EncodeFileName(std::string_view text) {
         return encoded;
     }
     unsigned char digest[8];
-    crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(text.data()), text.size(),
-                       nullptr, 0);
+    crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(text.data()),
+                       text.size(), nullptr, 0);
     size_t cut = HashedPrefix;
     // Do not split an escape in two.
     if (encoded[cut - 1] == '%') {

@@ -73,9 +73,15 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
     return value ? *value : defaultValue;
 }
 
-void PreferenceStore::SetInt(const std::string& key, int value) { Set(key, value); }
-void PreferenceStore::SetFloat(const std::string& key, float value) { Set(key, value); }
-void PreferenceStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void PreferenceStore::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+void PreferenceStore::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+void PreferenceStore::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
 
 void PreferenceStore::Set(const std::string& key, Value value) {
     std::lock_guard lock(_mutex);
@@ -124,7 +130,8 @@ void PreferenceStore::LoadLocked() {
     FileResult<std::string> text = File::ReadText(_filePath);
     json root = text ? json::parse(text.value, nullptr, false) : json();
     if (!root.is_object()) {
-        Log::Warning("Preferences: cannot read " + _filePath + (text ? ", starting empty" : ": " + text.error));
+        Log::Warning("Preferences: cannot read " + _filePath +
+                     (text ? ", starting empty" : ": " + text.error));
         return;
     }
     auto section = [&](const char* name) -> const json* {

@@ -33,21 +33,41 @@ std::shared_ptr<PreferenceStore> Store() {
 
 } // namespace
 
-int Preferences::GetInt(const std::string& key, int defaultValue) { return Store()->GetInt(key, defaultValue); }
+int Preferences::GetInt(const std::string& key, int defaultValue) {
+    return Store()->GetInt(key, defaultValue);
+}
 float Preferences::GetFloat(const std::string& key, float defaultValue) {
     return Store()->GetFloat(key, defaultValue);
 }
 std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) {
     return Store()->GetString(key, defaultValue);
 }
-void Preferences::SetInt(const std::string& key, int value) { Store()->SetInt(key, value); }
-void Preferences::SetFloat(const std::string& key, float value) { Store()->SetFloat(key, value); }
-void Preferences::SetString(const std::string& key, const std::string& value) { Store()->SetString(key, value); }
-bool Preferences::HasKey(const std::string& key) { return Store()->HasKey(key); }
-void Preferences::DeleteKey(const std::string& key) { Store()->DeleteKey(key); }
-void Preferences::DeleteAll() { Store()->DeleteAll(); }
-bool Preferences::Save() { return Store()->Save(); }
-void Preferences::Reload() { Store()->Reload(); }
-std::string Preferences::FilePath() { return Store()->FilePath(); }
+void Preferences::SetInt(const std::string& key, int value) {
+    Store()->SetInt(key, value);
+}
+void Preferences::SetFloat(const std::string& key, float value) {
+    Store()->SetFloat(key, value);
+}
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    Store()->SetString(key, value);
+}
+bool Preferences::HasKey(const std::string& key) {
+    return Store()->HasKey(key);
+}
+void Preferences::DeleteKey(const std::string& key) {
+    Store()->DeleteKey(key);
+}
+void Preferences::DeleteAll() {
+    Store()->DeleteAll();
+}
+bool Preferences::Save() {
+    return Store()->Save();
+}
+void Preferences::Reload() {
+    Store()->Reload();
+}
+std::string Preferences::FilePath() {
+    return Store()->FilePath();
+}
 
 } // namespace engine::os

@@ -14,7 +14,9 @@ uint64_t SplitMix(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 uint64_t DeviceSeed() {
     std::random_device device;
@@ -25,7 +27,9 @@ uint64_t DeviceSeed() {
 
 Random::Random() : Random(DeviceSeed()) {}
 
-Random::Random(uint64_t seed) { Seed(seed); }
+Random::Random(uint64_t seed) {
+    Seed(seed);
+}
 
 Random& Random::Shared() {
     static Random* shared = new Random(); // never destroyed: usable from other static destructors
@@ -90,6 +94,8 @@ uint64_t Random::NextUInt64() {
     return NextLocked();
 }
 
-double Random::NextDouble() { return static_cast<double>(NextUInt64() >> 11) * 0x1.0p-53; }
+double Random::NextDouble() {
+    return static_cast<double>(NextUInt64() >> 11) * 0x1.0p-53;
+}
 
 } // namespace engine::os

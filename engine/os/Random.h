@@ -12,7 +12,7 @@ public:
     // Value() draws one of UnitSteps + 1 evenly spaced floats, 0 and 1 included.
     static constexpr uint32_t UnitSteps = 1u << 24;
 
-    Random();                           // seeded from the system's random device
+    Random(); // seeded from the system's random device
     explicit Random(uint64_t seed);
 
     // The process-wide source.

@@ -31,7 +31,8 @@ protected:
              "bonus": [{"key": "Fire", "value": 2}, {"key": "Water", "value": -1}]},
             {"$type": "test::PetRecord", "name": "Cat", "attack": 5, "element": "Fire", "evolvesTo": "Lion"}
         ])");
-        WriteFile(folder / "b/Lion.json", R"({"$type": "test::PetRecord", "attack": 9, "displayName": "King"})");
+        WriteFile(folder / "b/Lion.json",
+                  R"({"$type": "test::PetRecord", "attack": 9, "displayName": "King"})");
         WriteFile(folder / "b/readme.txt", "not data");
         WriteFile(folder / "z/elements.json", R"([
             {"$type": "test::Element", "name": "Fire"},
@@ -122,7 +123,8 @@ TEST(AssetDatabaseTest, UnusableEntriesAreSkippedWithAWarning) {
         {"$type": "test::Element", "name": "Fire"},
         42,
         {"$type": "test::Element", "name": "Water"}
-    ])", "mixed.json");
+    ])",
+                              "mixed.json");
     EXPECT_TRUE(report.Ok());
     EXPECT_EQ(report.loaded, 2u);
     EXPECT_EQ(report.skipped, 6u);
@@ -152,11 +154,12 @@ TEST(AssetDatabaseTest, BrokenReferencesReadAsNone) {
         {"$type": "test::Element", "name": "Fire"},
         {"$type": "test::PetRecord", "name": "Cat", "element": "Nowhere", "evolvesTo": "Fire",
          "weaknesses": ["Fire", "Missing", null], "anything": "Fire"}
-    ])", "refs.json");
+    ])",
+                "refs.json");
     auto cat = db.Get<PetRecord>("Cat");
     ASSERT_TRUE(cat);
     EXPECT_EQ(cat->element, nullptr);
-    EXPECT_EQ(cat->evolvesTo, nullptr); // Fire is not a pet
+    EXPECT_EQ(cat->evolvesTo, nullptr);    // Fire is not a pet
     ASSERT_EQ(cat->weaknesses.size(), 3u); // slots are kept
     EXPECT_EQ(cat->weaknesses[0], db.Get<Element>("Fire"));
     EXPECT_EQ(cat->weaknesses[1], nullptr);
@@ -173,7 +176,8 @@ TEST(AssetDatabaseTest, CloneCopiesFieldsAndKeepsSharedReferences) {
         {"$type": "test::PetRecord", "name": "Lion", "attack": 9},
         {"$type": "test::PetRecord", "name": "Cat", "attack": 5, "element": "Fire", "evolvesTo": "Lion",
          "weaknesses": ["Fire"], "anything": {"$type": "test::PetRecord", "attack": 3, "element": "Fire"}}
-    ])", "clone.json");
+    ])",
+                "clone.json");
     auto cat = db.Get<PetRecord>("Cat");
     ASSERT_TRUE(cat && cat->anything);
 

@@ -132,7 +132,7 @@ TEST(JsonFieldsTest, ReadsServerShapedModels) {
 
     const wire::Pet& cat = *reply->pets[0];
     EXPECT_EQ(cat.id, "1001"); // a number where a text is expected
-    EXPECT_EQ(cat.level, 3);    // a numeric text where a number is
+    EXPECT_EQ(cat.level, 3);   // a numeric text where a number is
     EXPECT_EQ(cat.exp, 12.0);
     EXPECT_TRUE(cat.frozen);
     EXPECT_EQ(cat.slotInFormation, 2);

@@ -123,10 +123,10 @@ TEST_P(SerializerFormatTest, UnknownOrForeignTypeNamesReadAsNone) {
     auto bytes = *serializer.Write(original, GetParam());
     auto edited = Edit(bytes, GetParam(), [](json& tree) {
         json& data = tree["data"];
-        data["shapes"][0]["$type"] = "test::Gone";             // no longer exists
-        data["shapes"][2]["$type"] = "test::SaveRecord";       // exists, but is not a Shape
-        data["single"]["$type"] = "test::Element";             // an asset, not a Shape
-        data["types"][0] = "test::Removed";                    // a type value that no longer resolves
+        data["shapes"][0]["$type"] = "test::Gone";       // no longer exists
+        data["shapes"][2]["$type"] = "test::SaveRecord"; // exists, but is not a Shape
+        data["single"]["$type"] = "test::Element";       // an asset, not a Shape
+        data["types"][0] = "test::Removed";              // a type value that no longer resolves
         data["byType"][0]["key"] = "test::Removed";
     });
     SaveRecord back;
@@ -151,7 +151,7 @@ TEST_P(SerializerFormatTest, PolymorphicAndPlainRoots) {
     ASSERT_TRUE(std::dynamic_pointer_cast<Circle>(back));
     EXPECT_EQ(std::dynamic_pointer_cast<Circle>(back)->radius, 2);
     EXPECT_TRUE(serializer.ReadShared<Circle>(view, GetParam()));
-    EXPECT_FALSE(serializer.ReadShared<Square>(view, GetParam())); // not a Square
+    EXPECT_FALSE(serializer.ReadShared<Square>(view, GetParam()));             // not a Square
     EXPECT_TRUE(serializer.ReadShared<engine::Reflectable>(view, GetParam())); // any registered type
 
     // A plain root records its own type: another class does not read it.
@@ -187,7 +187,8 @@ TEST_P(SerializerFormatTest, CorruptInputFailsWithoutCrashing) {
     for (int round = 0; round < 300; ++round) {
         std::vector<uint8_t> damaged = bytes;
         for (int flips = 0; flips < 3; ++flips) {
-            damaged[random.Range(0, static_cast<int>(damaged.size()))] = static_cast<uint8_t>(random.Range(0, 256));
+            damaged[random.Range(0, static_cast<int>(damaged.size()))] =
+                static_cast<uint8_t>(random.Range(0, 256));
         }
         SaveRecord target;
         serializer.Read(std::span<const uint8_t>(damaged), GetParam(), target);
@@ -242,7 +243,8 @@ TEST(ObjectSerializerTest, FormatsDoNotReadEachOther) {
 TEST(ObjectSerializerTest, DeepNestingIsRefused) {
     ObjectSerializer serializer(nullptr);
     SaveRecord sink;
-    std::string deepText = "{\"version\":1,\"data\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    std::string deepText =
+        "{\"version\":1,\"data\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
     std::vector<uint8_t> deepJson(deepText.begin(), deepText.end());
     EXPECT_FALSE(serializer.Read(std::span<const uint8_t>(deepJson), ObjectFormat::Json, sink));
     // CBOR and MessagePack arrays of one element, nested 100000 times.

@@ -171,4 +171,3 @@ private:
 };
 
 } // namespace test
-

@@ -18,8 +18,12 @@ using engine::os::DayOfWeek;
 using engine::os::TimeSpan;
 
 namespace engine::os {
-void PrintTo(const DateTime& t, std::ostream* out) { *out << t.ToInvariantString(); }
-void PrintTo(const TimeSpan& t, std::ostream* out) { *out << t.ToString(); }
+void PrintTo(const DateTime& t, std::ostream* out) {
+    *out << t.ToInvariantString();
+}
+void PrintTo(const TimeSpan& t, std::ostream* out) {
+    *out << t.ToString();
+}
 } // namespace engine::os
 
 namespace {
@@ -61,8 +65,9 @@ TEST(DateTimeTest, CalendarFieldsRoundTripThroughTicks) {
     struct Case {
         int y, mo, d, h, mi, s, ms;
     };
-    for (Case c : {Case{1, 1, 1, 0, 0, 0, 0}, Case{1970, 1, 1, 0, 0, 0, 0}, Case{2000, 2, 29, 23, 59, 59, 999},
-                   Case{2024, 12, 31, 12, 30, 15, 250}, Case{9999, 12, 31, 23, 59, 59, 999}}) {
+    for (Case c :
+         {Case{1, 1, 1, 0, 0, 0, 0}, Case{1970, 1, 1, 0, 0, 0, 0}, Case{2000, 2, 29, 23, 59, 59, 999},
+          Case{2024, 12, 31, 12, 30, 15, 250}, Case{9999, 12, 31, 23, 59, 59, 999}}) {
         DateTime t(c.y, c.mo, c.d, c.h, c.mi, c.s, c.ms, DateTimeKind::Utc);
         SCOPED_TRACE(t.ToInvariantString());
         EXPECT_EQ(t.Year(), c.y);
@@ -76,7 +81,8 @@ TEST(DateTimeTest, CalendarFieldsRoundTripThroughTicks) {
     EXPECT_EQ(DateTime::Utc(1970, 1, 1).Ticks(), DateTime::UnixEpochTicks);
     EXPECT_EQ(DateTime::Utc(1970, 1, 1).GetDayOfWeek(), DayOfWeek::Thursday);
     EXPECT_EQ(DateTime::Utc(2024, 12, 31).DayOfYear(), 366);
-    EXPECT_EQ(DateTime(9999, 12, 31, 23, 59, 59, 999, DateTimeKind::Utc).AddTicks(9999).Ticks(), DateTime::MaxTicks);
+    EXPECT_EQ(DateTime(9999, 12, 31, 23, 59, 59, 999, DateTimeKind::Utc).AddTicks(9999).Ticks(),
+              DateTime::MaxTicks);
 }
 
 TEST(DateTimeTest, InvalidDatesGiveMinValue) {
@@ -228,9 +234,9 @@ TEST_F(DateTimeZoneTest, InvariantFormatOfLocalTimesCarriesTheOffset) {
 }
 
 TEST(DateTimeTest, ParseRejectsGarbage) {
-    for (const char* text : {"", "garbage", "13/01/2026 00:00:00", "02/30/2026 00:00:00", "01/01/2026 24:00:00",
-                             "01/01/2026 10:00:00 extra", "1/1/26", "01/01/2026 10:7", "01/01/202610:00",
-                             "2026-02-30", "2026-01-01T10", "2026-01-01T10:00:00.12345678",
+    for (const char* text : {"", "garbage", "13/01/2026 00:00:00", "02/30/2026 00:00:00",
+                             "01/01/2026 24:00:00", "01/01/2026 10:00:00 extra", "1/1/26", "01/01/2026 10:7",
+                             "01/01/202610:00", "2026-02-30", "2026-01-01T10", "2026-01-01T10:00:00.12345678",
                              "2026-01-01T10:00:00+2:00", "2026-01-01T10:00:00Zjunk", "2026/01/01"}) {
         SCOPED_TRACE(text);
         DateTime result = DateTime::Utc(2000, 1, 1);

@@ -39,9 +39,10 @@ TEST(GuidTest, ParseAcceptsItsFormsAndRejectsOthers) {
         EXPECT_EQ(g->ToString(), canonical);
     }
     EXPECT_EQ(Guid::Parse(canonical)->Bytes()[0], 0x01);
-    for (const char* text : {"", "0123abcd-4567-89ef-0123-456789abcde", "0123abcd-4567-89ef-0123-456789abcdeg",
-                             "0123abcd-456789ef-0123-4567-89abcdef", "0123abcd 4567 89ef 0123 456789abcdef",
-                             "{0123abcd-4567-89ef-0123-456789abcdef", "0123abcd-4567-89ef-0123-456789abcdef0"}) {
+    for (const char* text :
+         {"", "0123abcd-4567-89ef-0123-456789abcde", "0123abcd-4567-89ef-0123-456789abcdeg",
+          "0123abcd-456789ef-0123-4567-89abcdef", "0123abcd 4567 89ef 0123 456789abcdef",
+          "{0123abcd-4567-89ef-0123-456789abcdef", "0123abcd-4567-89ef-0123-456789abcdef0"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(Guid::Parse(text));
     }

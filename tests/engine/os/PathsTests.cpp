@@ -52,11 +52,12 @@ TEST(PathsTest, Join) {
         const char* joined;
     };
     for (Case c : {Case{"a", "b", "a/b"}, Case{"a/", "b", "a/b"}, Case{"a", "/b", "a/b"}, Case{"", "b", "b"},
-                   Case{"a", "", "a"}, Case{"/", "b", "/b"}, Case{"/data", "Profile/x.dat", "/data/Profile/x.dat"},
-                   Case{"a", "//b", "a/b"}}) {
+                   Case{"a", "", "a"}, Case{"/", "b", "/b"},
+                   Case{"/data", "Profile/x.dat", "/data/Profile/x.dat"}, Case{"a", "//b", "a/b"}}) {
         EXPECT_EQ(Paths::Join(c.a, c.b), c.joined) << c.a << " + " << c.b;
     }
-    EXPECT_EQ(Paths::Join({"root", "Profile", "", "Default", "Default.dat"}), "root/Profile/Default/Default.dat");
+    EXPECT_EQ(Paths::Join({"root", "Profile", "", "Default", "Default.dat"}),
+              "root/Profile/Default/Default.dat");
     EXPECT_EQ(Paths::FileName("a/b/c.dat"), "c.dat");
     EXPECT_EQ(Paths::ParentDir("a/b/c.dat"), "a/b");
     EXPECT_EQ(Paths::ParentDir("c.dat"), "");
@@ -70,9 +71,9 @@ TEST(PathsTest, PlainFileNames) {
     for (std::string_view name : {"a", "Default.dat", "..a", "a..", "%41"}) {
         EXPECT_TRUE(Paths::IsPlainFileName(name)) << name;
     }
-    for (std::string_view name : {std::string_view(""), std::string_view("."), std::string_view(".."),
-                                  std::string_view("a/b"), std::string_view("a\\b"), std::string_view("/"),
-                                  std::string_view("a\0b", 3)}) {
+    for (std::string_view name :
+         {std::string_view(""), std::string_view("."), std::string_view(".."), std::string_view("a/b"),
+          std::string_view("a\\b"), std::string_view("/"), std::string_view("a\0b", 3)}) {
         EXPECT_FALSE(Paths::IsPlainFileName(name)) << name;
     }
     EXPECT_TRUE(Paths::IsPlainFileName(std::string(255, 'x')));
@@ -81,10 +82,10 @@ TEST(PathsTest, PlainFileNames) {
 
 TEST(PathsTest, EncodedNamesArePlainAndDecodeBack) {
     for (std::string_view text :
-         {std::string_view(""), std::string_view("."), std::string_view(".."), std::string_view("../../etc/passwd"),
-          std::string_view("a\\b"), std::string_view("Hello World"), std::string_view("\xC3\xBCn\xC3\xAF"),
-          std::string_view(".hidden"), std::string_view("%"), std::string_view("~x"), std::string_view("a\0b", 3),
-          std::string_view("pet_01-a.png")}) {
+         {std::string_view(""), std::string_view("."), std::string_view(".."),
+          std::string_view("../../etc/passwd"), std::string_view("a\\b"), std::string_view("Hello World"),
+          std::string_view("\xC3\xBCn\xC3\xAF"), std::string_view(".hidden"), std::string_view("%"),
+          std::string_view("~x"), std::string_view("a\0b", 3), std::string_view("pet_01-a.png")}) {
         std::string encoded = Paths::EncodeFileName(text);
         EXPECT_TRUE(Paths::IsPlainFileName(encoded)) << encoded;
         EXPECT_EQ(Paths::DecodeFileName(encoded), std::string(text)) << encoded;

@@ -12,8 +12,8 @@
 
 using engine::os::File;
 using engine::os::Paths;
-using engine::os::PreferenceStore;
 using engine::os::Preferences;
+using engine::os::PreferenceStore;
 
 TEST(PreferenceStoreTest, EveryChangeIsOnDiskWithoutSave) {
     TempFolder temp;
