@@ -1,0 +1,118 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+
+Rect RectTransform::ParentRect() const {
+    if (auto* p = dynamic_cast<const RectTransform*>(Parent())) {
+        return p->GetRect();
+    }
+    return Rect();
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    Rect p = ParentRect();
+    return {p.x + p.width * (_anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x),
+            p.y + p.height * (_anchorMin.y + (_anchorMax.y - _anchorMin.y) * _pivot.y)};
+}
+
+void RectTransform::Sync() const {
+    Vector2 ref = AnchorReference();
+    Vector3 lp = LocalPosition();
+    if (lp.x != _appliedLocal.x || lp.y != _appliedLocal.y) {
+        _anchoredPosition = {lp.x - _appliedReference.x, lp.y - _appliedReference.y};
+    }
+    _appliedReference = ref;
+    _appliedLocal = ref + _anchoredPosition;
+    if (lp.x != _appliedLocal.x || lp.y != _appliedLocal.y) {
+        const_cast<RectTransform*>(this)->SetLocalPosition({_appliedLocal.x, _appliedLocal.y, lp.z});
+    }
+}
+
+Vector2 RectTransform::AnchoredPosition() const {
+    Sync();
+    return _anchoredPosition;
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+    Sync();
+    _anchoredPosition = v;
+    Vector2 ref = AnchorReference();
+    _appliedReference = ref;
+    _appliedLocal = ref + v;
+    SetLocalPosition({_appliedLocal.x, _appliedLocal.y, LocalPosition().z});
+}
+
+Rect RectTransform::GetRect() const {
+    Rect p = ParentRect();
+    float w = p.width * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x;
+    float h = p.height * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y;
+    return Rect(-_pivot.x * w, -_pivot.y * h, w, h);
+}
+
+Vector2 RectTransform::Size() const {
+    Rect r = GetRect();
+    return {r.width, r.height};
+}
+
+void RectTransform::SetSize(Vector2 size) {
+    SetSizeAlong(0, size.x);
+    SetSizeAlong(1, size.y);
+}
+
+void RectTransform::SetSizeAlong(int axis, float size) {
+    Sync();
+    Rect p = ParentRect();
+    if (axis == 0) {
+        _sizeDelta.x = size - p.width * (_anchorMax.x - _anchorMin.x);
+    } else {
+        _sizeDelta.y = size - p.height * (_anchorMax.y - _anchorMin.y);
+    }
+    Sync();
+}
+
+void RectTransform::GetWorldCorners(Vector3 out[4]) const {
+    Sync();
+    Rect r = GetRect();
+    out[0] = TransformPoint({r.x, r.y, 0});
+    out[1] = TransformPoint({r.x, r.y + r.height, 0});
+    out[2] = TransformPoint({r.x + r.width, r.y + r.height, 0});
+    out[3] = TransformPoint({r.x + r.width, r.y, 0});
+}
+
+Rect RectTransform::WorldRect() const {
+    Vector3 c[4];
+    GetWorldCorners(c);
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, c[i].x);
+        x1 = std::max(x1, c[i].x);
+        y0 = std::min(y0, c[i].y);
+        y1 = std::max(y1, c[i].y);
+    }
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+Vector2 RectTransform::WorldToLocal(const Vector3& world) const {
+    Sync();
+    Vector3 p = InverseTransformPoint(world);
+    return {p.x, p.y};
+}
+
+void RectTransform::Reflect(Visitor& visitor) {
+    Transform::Reflect(visitor);
+    visitor.Field("anchorMin", _anchorMin);
+    visitor.Field("anchorMax", _anchorMax);
+    visitor.Field("pivot", _pivot);
+    visitor.Field("sizeDelta", _sizeDelta);
+    visitor.Field("anchoredPosition", _anchoredPosition);
+    if (visitor.IsReading()) {
+        // The stored local position and anchored position agree; keep them so on the next sync.
+        Vector3 lp = LocalPosition();
+        _appliedLocal = {lp.x, lp.y};
+        _appliedReference = _appliedLocal - _anchoredPosition;
+    }
+}
+
+} // namespace engine::ui

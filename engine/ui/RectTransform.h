@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+
+namespace engine::ui {
+
+// A Transform for UI: the rectangle is placed by anchors in the parent's rectangle (fractions),
+// a pivot (fraction of its own rectangle), the pivot's offset from the anchors (anchored
+// position) and the size beyond the anchors' span (size delta). The local position follows
+// the anchored position; moving the object through the Transform API moves the anchored position.
+class RectTransform : public Transform {
+public:
+    Vector2 AnchorMin() const { return _anchorMin; }
+    void SetAnchorMin(Vector2 v) {
+        Sync();
+        _anchorMin = v;
+        Sync();
+    }
+    Vector2 AnchorMax() const { return _anchorMax; }
+    void SetAnchorMax(Vector2 v) {
+        Sync();
+        _anchorMax = v;
+        Sync();
+    }
+    // Both anchors at one point.
+    void SetAnchors(Vector2 min, Vector2 max) {
+        Sync();
+        _anchorMin = min;
+        _anchorMax = max;
+        Sync();
+    }
+    Vector2 Pivot() const { return _pivot; }
+    void SetPivot(Vector2 v) {
+        Sync();
+        _pivot = v;
+        Sync();
+    }
+    Vector2 AnchoredPosition() const;
+    void SetAnchoredPosition(Vector2 v);
+    Vector2 SizeDelta() const { return _sizeDelta; }
+    void SetSizeDelta(Vector2 v) {
+        Sync();
+        _sizeDelta = v;
+        Sync();
+    }
+
+    // The rectangle in local space (the pivot at the origin).
+    Rect GetRect() const;
+    Vector2 Size() const;
+    // Sets the size delta so that the rectangle has this size with the current anchors.
+    void SetSize(Vector2 size);
+    void SetSizeAlong(int axis, float size);
+    // Corners in world space: bottom-left, top-left, top-right, bottom-right.
+    void GetWorldCorners(Vector3 out[4]) const;
+    // Axis-aligned bounds of the world corners.
+    Rect WorldRect() const;
+    // A world point in this rectangle's local space (z dropped).
+    Vector2 WorldToLocal(const Vector3& world) const;
+
+    // Brings the local position in line with the anchors after the parent's rectangle changed.
+    void Sync() const;
+
+    void Reflect(Visitor& visitor) override;
+
+private:
+    Rect ParentRect() const;
+    Vector2 AnchorReference() const;
+
+    Vector2 _anchorMin{0.5f, 0.5f};
+    Vector2 _anchorMax{0.5f, 0.5f};
+    Vector2 _pivot{0.5f, 0.5f};
+    Vector2 _sizeDelta{100, 100};
+    mutable Vector2 _anchoredPosition;
+    // What Sync last wrote, to tell a move through the Transform API from a parent resize.
+    mutable Vector2 _appliedReference;
+    mutable Vector2 _appliedLocal;
+};
+
+MENAGERIE_TYPE(RectTransform, "engine::ui::RectTransform", Transform)
+
+} // namespace engine::ui

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine::world {
+
+// The display the game draws to: size in pixels and the safe area (origin bottom-left, y up,
+// like every screen point of the engine). The window sets it; tests set it directly.
+class Screen {
+public:
+    static int Width();
+    static int Height();
+    static void SetSize(int width, int height);
+    // The part of the screen not covered by notches or rounded corners; the whole screen by default.
+    static Rect SafeArea();
+    static void SetSafeArea(const Rect& area);
+    static float Dpi();
+    static void SetDpi(float dpi);
+    // Bumped on every change, so canvases know when to resize.
+    static unsigned Version();
+    static void ResetState();
+};
+
+} // namespace engine::world
