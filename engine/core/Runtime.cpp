@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -26,7 +27,11 @@ template <class F> void Guard(F&& f) {
 
 } // namespace
 
-Runtime::Runtime() { g_runtime = this; }
+Runtime::Runtime() {
+    static std::atomic<unsigned long long> generations{0};
+    _generation = ++generations;
+    g_runtime = this;
+}
 
 Runtime::~Runtime() {
     // Frames first: their locals may refer to components.

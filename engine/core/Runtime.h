@@ -20,6 +20,8 @@ public:
     ~Runtime();
     static Runtime& Get();
     static Runtime* TryGet();
+    // Numbers the worlds of a process (1, 2, ...), so state kept beside one can tell a fresh one apart.
+    unsigned long long Generation() const { return _generation; }
 
     // Objects.
     GameObject* NewObject(const std::string& name, Transform* parent, std::unique_ptr<Transform> transform);
@@ -90,6 +92,8 @@ private:
     void FinishRoutine(RoutineState& state);
     void RebuildOrder();
     void CollectSubtree(GameObject* object, std::vector<GameObject*>& out);
+
+    unsigned long long _generation;
 
     std::vector<std::unique_ptr<GameObject>> _objects; // creation order; null slots are compacted
     size_t _deadSlots = 0;
