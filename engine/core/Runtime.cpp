@@ -461,6 +461,8 @@ void Runtime::RunDestroys() {
 }
 
 void Runtime::CollectGarbage() {
+    // A component woken and destroyed before its first Start must not be started after it is freed.
+    std::erase_if(_pendingStart, [](Component* c) { return c->IsDestroyed(); });
     _deadComponents.clear();
     _deadObjects.clear();
     if (_deadSlots > 0) {
