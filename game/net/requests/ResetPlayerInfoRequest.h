@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "game/net/BaseRequestV1.h"
+#include "game/net/NullRequestData.h"
+#include "game/net/RequestResult.h"
+#include "game/net/UserModel.h"
+
+namespace game::net {
+
+// POST "/api/v1/player/reset" with an empty body.
+class ResetPlayerInfoRequest : public BaseRequestV1<RequestResult<UserModel>, UserModel, NullRequestData> {
+public:
+    explicit ResetPlayerInfoRequest(std::string url) : BaseRequestV1(std::move(url)) {}
+
+    std::string APIPath() const override { return "/player/reset"; }
+    HTTPType Type() const override { return HTTPType::Post; }
+};
+
+} // namespace game::net
