@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::render {
+
+// Fonts by pixel size and style from one font file, and white text textures of single runs,
+// kept so that unchanged text costs nothing to draw again (tinted when drawn).
+class FontCache {
+public:
+    explicit FontCache(SDL_Renderer* renderer);
+    ~FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    // The font file; a setting (DejaVu Sans by default).
+    static void SetFontPath(const std::string& path);
+    static const std::string& FontPath();
+
+    bool Available();
+    // Width and height in pixels of one line of text.
+    void Measure(const std::string& text, int size, bool bold, bool italic, int& width, int& height);
+    int LineHeight(int size, bool bold, bool italic);
+    // A white texture of the text, owned by the cache; none for empty text or without a font.
+    SDL_Texture* Render(const std::string& text, int size, bool bold, bool italic, int& width, int& height);
+    void Clear();
+
+private:
+    TTF_Font* Font(int size, bool bold, bool italic);
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        bool rendered = false;
+    };
+    using Key = std::tuple<std::string, int, int>;
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return std::hash<std::string>()(std::get<0>(k)) ^ (std::get<1>(k) * 131u) ^ (std::get<2>(k) * 7u);
+        }
+    };
+    Entry& Get(const std::string& text, int size, int style);
+
+    SDL_Renderer* _renderer;
+    std::string _loadedPath;
+    bool _failed = false;
+    std::map<std::pair<int, int>, TTF_Font*> _fonts;
+    std::unordered_map<Key, Entry, KeyHash> _entries;
+};
+
+} // namespace engine::render

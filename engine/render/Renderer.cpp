@@ -1,0 +1,572 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTree.h"
+#include "engine/world/Camera.h"
+#include "engine/world/ComponentRegistry.h"
+#include "engine/world/ParticleEffect.h"
+#include "engine/world/Screen.h"
+#include "engine/world/SortingLayers.h"
+#include "engine/world/SpriteRenderer.h"
+#include "engine/world/WorldText.h"
+
+namespace engine::render {
+namespace {
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+// The GPU copy of a texture; it is freed with the texture, unless its renderer went first
+// (destroying a renderer frees its textures).
+struct GpuHandle {
+    SDL_Texture* texture = nullptr;
+    std::shared_ptr<bool> rendererAlive;
+    ~GpuHandle() {
+        if (texture && *rendererAlive) {
+            SDL_DestroyTexture(texture);
+        }
+    }
+};
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+} // namespace
+
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    std::unique_ptr<Renderer> r(new Renderer());
+    r->_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!r->_surface) {
+        Log::Error(std::string("Offscreen surface failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    r->_renderer = SDL_CreateSoftwareRenderer(r->_surface);
+    if (!r->_renderer) {
+        Log::Error(std::string("Software renderer failed: ") + SDL_GetError());
+        SDL_FreeSurface(r->_surface);
+        r->_surface = nullptr;
+        return nullptr;
+    }
+    r->_width = width;
+    r->_height = height;
+    world::Screen::SetSize(width, height);
+    r->_fonts = std::make_unique<FontCache>(r->_renderer);
+    return r;
+}
+
+std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
+    if (!window) {
+        return nullptr;
+    }
+    std::unique_ptr<Renderer> r(new Renderer());
+    r->_window = window;
+    r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r->_renderer) {
+        r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!r->_renderer) {
+        Log::Error(std::string("Renderer failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_GetRendererOutputSize(r->_renderer, &r->_width, &r->_height);
+    world::Screen::SetSize(r->_width, r->_height);
+    r->_fonts = std::make_unique<FontCache>(r->_renderer);
+    return r;
+}
+
+Renderer::~Renderer() {
+    Detach();
+    _fonts.reset();
+    *_alive = false;
+    if (_renderer) {
+        SDL_DestroyRenderer(_renderer);
+    }
+    if (_surface) {
+        SDL_FreeSurface(_surface);
+    }
+}
+
+void Renderer::Attach(App& app) {
+    Detach();
+    _app = &app;
+    _handler = app.AddPhaseHandler(TickPhase::Render, [this] { RenderFrame(); });
+}
+
+void Renderer::Detach() {
+    if (_app && App::Current() == _app) {
+        _app->RemovePhaseHandler(_handler);
+    }
+    _app = nullptr;
+}
+
+void Renderer::EnsureSize() {
+    if (_surface) {
+        int w = world::Screen::Width(), h = world::Screen::Height();
+        if (w != _width || h != _height) {
+            // The screen was resized: draw at the new size from now on.
+            _fonts.reset();
+            *_alive = false;
+            _alive = std::make_shared<bool>(true);
+            SDL_DestroyRenderer(_renderer);
+            SDL_FreeSurface(_surface);
+            _surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            _renderer = SDL_CreateSoftwareRenderer(_surface);
+            _width = w;
+            _height = h;
+            _fonts = std::make_unique<FontCache>(_renderer);
+        }
+    } else if (_renderer) {
+        SDL_GetRendererOutputSize(_renderer, &_width, &_height);
+    }
+}
+
+SDL_Texture* Renderer::GpuTexture(const world::Texture& texture) {
+    world::Texture::GpuCache& slot = texture.Gpu();
+    auto* handle = static_cast<GpuHandle*>(slot.handle.get());
+    if (slot.owner == this && slot.version == texture.Version() && handle && *handle->rendererAlive) {
+        return handle->texture;
+    }
+    if (texture.Width() <= 0 || texture.Height() <= 0) {
+        return nullptr;
+    }
+    SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                       texture.Width(), texture.Height());
+    if (!t) {
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, texture.Pixels().data(), texture.Width() * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    auto h = std::make_shared<GpuHandle>();
+    h->texture = t;
+    h->rendererAlive = _alive;
+    slot.owner = this;
+    slot.version = texture.Version();
+    slot.handle = h;
+    return t;
+}
+
+void Renderer::SetClip(const Rect* clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    SDL_Rect r{static_cast<int>(std::floor(clip->x)),
+               static_cast<int>(std::floor(_height - clip->y - clip->height)),
+               static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
+    if (r.w <= 0 || r.h <= 0) {
+        r = SDL_Rect{-10, -10, 1, 1}; // clipped away entirely
+    }
+    SDL_RenderSetClipRect(_renderer, &r);
+}
+
+void Renderer::FillRect(const Rect& s, const Color& c) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+    SDL_FRect r{s.x, _height - s.y - s.height, s.width, s.height};
+    SDL_RenderFillRectF(_renderer, &r);
+}
+
+void Renderer::DrawPlaceholder(const std::string& label, const Rect& s, const Color& c, const Rect* clip) {
+    FillRect(s, Color(0.55f * c.r, 0.55f * c.g, 0.6f * c.b, 0.85f * c.a));
+    SDL_SetRenderDrawColor(_renderer, 240, 240, 240, Byte(c.a));
+    SDL_FRect r{s.x, _height - s.y - s.height, s.width, s.height};
+    SDL_RenderDrawRectF(_renderer, &r);
+    if (label.empty() || s.width < 8 || s.height < 8) {
+        return;
+    }
+    int size = static_cast<int>(std::clamp(s.height * 0.25f, 10.0f, 22.0f));
+    int w = 0, h = 0;
+    SDL_Texture* t = _fonts->Render(label, size, false, false, w, h);
+    if (!t) {
+        return;
+    }
+    // The label is clipped to the placeholder so a long name never spills over its neighbours.
+    Rect inner = clip ? Intersect(*clip, s) : s;
+    SetClip(&inner);
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, Byte(c.a));
+    SDL_FRect d{s.x + (s.width - w) / 2, _height - (s.y + s.height / 2) - h / 2.0f, static_cast<float>(w),
+                static_cast<float>(h)};
+    SDL_RenderCopyF(_renderer, t, nullptr, &d);
+    SetClip(clip);
+}
+
+void Renderer::DrawSprite(const world::Sprite* sprite, const Rect& s, const Color& c, bool flipX, bool flipY,
+                          float angle, const Rect* clip) {
+    if (!sprite) {
+        FillRect(s, c);
+        return;
+    }
+    SDL_Texture* t = sprite->GetTexture() ? GpuTexture(*sprite->GetTexture()) : nullptr;
+    if (!t) {
+        DrawPlaceholder(sprite->Name(), s, c, clip);
+        return;
+    }
+    const Rect& tr = sprite->TextureRect();
+    SDL_Rect src{static_cast<int>(tr.x), static_cast<int>(tr.y), static_cast<int>(tr.width),
+                 static_cast<int>(tr.height)};
+    SDL_FRect dst{s.x, _height - s.y - s.height, s.width, s.height};
+    SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(t, Byte(c.a));
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(_renderer, t, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+namespace {
+
+// The point where a ray from the centre at `deg` degrees leaves the rectangle.
+Vector2 EdgePoint(const Rect& r, float deg) {
+    float a = deg * Mathf::Deg2Rad;
+    float dx = std::cos(a), dy = std::sin(a);
+    float hw = r.width / 2, hh = r.height / 2;
+    float tx = std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e30f;
+    float ty = std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e30f;
+    float t = std::min(tx, ty);
+    return {r.x + hw + dx * t, r.y + hh + dy * t};
+}
+
+} // namespace
+
+void Renderer::DrawCanvas(ui::Canvas* canvas) {
+    std::vector<ui::UiNode> nodes;
+    ui::UiTree::Collect(canvas, nodes);
+    for (const ui::UiNode& n : nodes) {
+        const Rect* clip = n.clipped ? &n.clip : nullptr;
+        if (clip && (clip->width <= 0 || clip->height <= 0)) {
+            continue;
+        }
+        SetClip(clip);
+        Color c = n.graphic->DrawColor();
+        c.a *= n.alpha;
+        if (c.a <= 0) {
+            continue;
+        }
+        Rect s = n.bounds;
+        if (auto* image = dynamic_cast<ui::Image*>(n.graphic)) {
+            const world::Sprite* sprite = image->GetSprite().get();
+            if (sprite && image->PreserveAspect() && sprite->TextureRect().height > 0 && s.height > 0) {
+                float want = sprite->TextureRect().width / sprite->TextureRect().height;
+                if (s.width / s.height > want) {
+                    float w = s.height * want;
+                    s = Rect(s.x + (s.width - w) / 2, s.y, w, s.height);
+                } else {
+                    float h = s.width / want;
+                    s = Rect(s.x, s.y + (s.height - h) / 2, s.width, h);
+                }
+            }
+            if (image->Type() != ui::ImageType::Filled || image->FillAmount() >= 1) {
+                DrawSprite(sprite, s, c, false, false, 0, clip);
+                continue;
+            }
+            float f = image->FillAmount();
+            if (f <= 0) {
+                continue;
+            }
+            SDL_Texture* t = sprite && sprite->GetTexture() ? GpuTexture(*sprite->GetTexture()) : nullptr;
+            Rect tr = sprite ? sprite->TextureRect() : Rect(0, 0, 1, 1);
+            if (image->GetFillMethod() != ui::FillMethod::Radial360) {
+                bool horizontal = image->GetFillMethod() == ui::FillMethod::Horizontal;
+                bool fromEnd = image->FillOrigin() == 1;
+                Rect part = s;
+                SDL_Rect src{static_cast<int>(tr.x), static_cast<int>(tr.y), static_cast<int>(tr.width),
+                             static_cast<int>(tr.height)};
+                if (horizontal) {
+                    part.width = s.width * f;
+                    part.x = fromEnd ? s.x + s.width - part.width : s.x;
+                    src.w = static_cast<int>(std::lround(tr.width * f));
+                    src.x = static_cast<int>(fromEnd ? tr.x + tr.width - src.w : tr.x);
+                } else {
+                    part.height = s.height * f;
+                    part.y = fromEnd ? s.y + s.height - part.height : s.y;
+                    src.h = static_cast<int>(std::lround(tr.height * f));
+                    // Texture rows run top-down: the bottom of the image is the end of the rect.
+                    src.y = static_cast<int>(fromEnd ? tr.y : tr.y + tr.height - src.h);
+                }
+                if (!t) {
+                    if (sprite && sprite->IsPlaceholder()) {
+                        DrawPlaceholder(sprite->Name(), part, c, clip);
+                    } else {
+                        FillRect(part, c);
+                    }
+                    continue;
+                }
+                SDL_FRect dst{part.x, _height - part.y - part.height, part.width, part.height};
+                SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+                SDL_SetTextureAlphaMod(t, Byte(c.a));
+                SDL_RenderCopyF(_renderer, t, &src, &dst);
+                continue;
+            }
+            // Radial: a fan from the centre, sweeping from the origin side.
+            static const float startDeg[4] = {-90, 0, 90, 180};
+            float start = startDeg[std::clamp(image->FillOrigin(), 0, 3)];
+            float sweep = 360 * f * (image->FillClockwise() ? -1 : 1);
+            int steps = std::max(4, static_cast<int>(std::ceil(64 * f)));
+            Color pc = t || !sprite ? c : Color(0.55f * c.r, 0.55f * c.g, 0.6f * c.b, c.a);
+            SDL_Color col{Byte(pc.r), Byte(pc.g), Byte(pc.b), Byte(pc.a)};
+            auto vertex = [&](Vector2 p) {
+                float u = s.width > 0 ? (p.x - s.x) / s.width : 0,
+                      v = s.height > 0 ? (p.y - s.y) / s.height : 0;
+                SDL_Vertex out;
+                out.position = SDL_FPoint{p.x, _height - p.y};
+                out.color = col;
+                float tw =
+                    sprite && sprite->GetTexture() ? static_cast<float>(sprite->GetTexture()->Width()) : 1;
+                float th =
+                    sprite && sprite->GetTexture() ? static_cast<float>(sprite->GetTexture()->Height()) : 1;
+                out.tex_coord = SDL_FPoint{(tr.x + u * tr.width) / tw, (tr.y + (1 - v) * tr.height) / th};
+                return out;
+            };
+            std::vector<SDL_Vertex> verts;
+            Vector2 centre = s.Center();
+            for (int i = 0; i < steps; ++i) {
+                verts.push_back(vertex(centre));
+                verts.push_back(vertex(EdgePoint(s, start + sweep * i / steps)));
+                verts.push_back(vertex(EdgePoint(s, start + sweep * (i + 1) / steps)));
+            }
+            SDL_RenderGeometry(_renderer, t, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+            continue;
+        }
+        if (auto* raw = dynamic_cast<ui::RawImage*>(n.graphic)) {
+            SDL_Texture* t = raw->GetTexture() ? GpuTexture(*raw->GetTexture()) : nullptr;
+            if (!t) {
+                FillRect(s, c);
+                continue;
+            }
+            const Rect& uv = raw->UvRect();
+            float tw = static_cast<float>(raw->GetTexture()->Width()),
+                  th = static_cast<float>(raw->GetTexture()->Height());
+            SDL_Rect src{static_cast<int>(uv.x * tw), static_cast<int>((1 - uv.y - uv.height) * th),
+                         static_cast<int>(uv.width * tw), static_cast<int>(uv.height * th)};
+            SDL_FRect dst{s.x, _height - s.y - s.height, s.width, s.height};
+            SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+            SDL_SetTextureAlphaMod(t, Byte(c.a));
+            SDL_RenderCopyF(_renderer, t, &src, &dst);
+            continue;
+        }
+        if (auto* text = dynamic_cast<ui::Text*>(n.graphic)) {
+            ui::RectTransform* rt = text->GetRectTransform();
+            float localW = rt ? rt->GetRect().width : 0;
+            float scale = localW > 0 ? s.width / localW : 1;
+            auto runs = text->Runs();
+            auto pieces = TextLayout::Layout(*_fonts, runs, scale, text->Wrap() ? s.width : 0, s.width,
+                                             s.height, text->Alignment(), text->LineSpacing());
+            for (const TextPiece& p : pieces) {
+                Rect box(s.x + p.x, s.y + s.height - p.y - p.height, p.width, p.height);
+                Color pc = p.color;
+                pc.a *= n.alpha;
+                if (p.spriteIndex >= 0) {
+                    const auto& sprites = text->InlineSprites();
+                    const world::Sprite* sp = p.spriteIndex < static_cast<int>(sprites.size())
+                                                  ? sprites[p.spriteIndex].get()
+                                                  : nullptr;
+                    Color tint(1, 1, 1, pc.a);
+                    if (sp) {
+                        DrawSprite(sp, box, tint, false, false, 0, clip);
+                    } else {
+                        DrawPlaceholder("", box, tint, clip);
+                    }
+                    continue;
+                }
+                int w = 0, h = 0;
+                SDL_Texture* t = _fonts->Render(p.text, p.size, p.bold, p.italic, w, h);
+                if (!t) {
+                    continue;
+                }
+                SDL_SetTextureColorMod(t, Byte(pc.r), Byte(pc.g), Byte(pc.b));
+                SDL_SetTextureAlphaMod(t, Byte(pc.a));
+                SDL_FRect dst{box.x, _height - box.y - box.height, static_cast<float>(w),
+                              static_cast<float>(h)};
+                SDL_RenderCopyF(_renderer, t, nullptr, &dst);
+            }
+            continue;
+        }
+        FillRect(s, c); // a graphic of another kind: its rectangle
+    }
+    SetClip(nullptr);
+}
+
+void Renderer::DrawWorld() {
+    world::Camera* cam = world::Camera::Main();
+    struct Item {
+        int layer, order;
+        uint64_t id;
+        Component* what;
+    };
+    std::vector<Item> items;
+    if (cam) {
+        auto add = [&](Component* c, const std::string& layer, int order) {
+            items.push_back({world::SortingLayers::ValueOf(layer), order, c->InstanceId(), c});
+        };
+        for (auto* r : world::ComponentRegistry<world::SpriteRenderer>::View()) {
+            add(r, r->SortingLayerName(), r->SortingOrder());
+        }
+        for (auto* t : world::ComponentRegistry<world::WorldText>::View()) {
+            add(t, t->SortingLayerName(), t->SortingOrder());
+        }
+        for (auto* p : world::ComponentRegistry<world::ParticleEffect>::View()) {
+            if (p->IsPlaying(false)) {
+                add(p, p->SortingLayerName(), p->SortingOrder());
+            }
+        }
+    }
+    for (ui::Canvas* c : ui::UiTree::RootCanvases()) {
+        if (c->EffectiveCamera()) {
+            // Camera canvases sort with the world; at equal layer and order they lie behind sprites.
+            items.push_back({world::SortingLayers::ValueOf(c->SortingLayerName()), c->SortingOrder(), 0, c});
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) {
+            return a.layer < b.layer;
+        }
+        if (a.order != b.order) {
+            return a.order < b.order;
+        }
+        return a.id < b.id;
+    });
+    float ppu = cam ? 1.0f / cam->UnitsPerPixel() : 1;
+    auto toScreen = [&](const Vector3& w) {
+        Vector3 s = cam->WorldToScreenPoint(w);
+        return Vector2(s.x, s.y);
+    };
+    for (const Item& item : items) {
+        if (auto* canvas = dynamic_cast<ui::Canvas*>(item.what)) {
+            DrawCanvas(canvas);
+            continue;
+        }
+        if (auto* r = dynamic_cast<world::SpriteRenderer*>(item.what)) {
+            if (!r->IsActiveAndEnabled()) {
+                continue;
+            }
+            Rect b = r->Bounds();
+            Vector2 a = toScreen({b.x, b.y, 0}), z = toScreen({b.x + b.width, b.y + b.height, 0});
+            Rect s(std::min(a.x, z.x), std::min(a.y, z.y), std::fabs(z.x - a.x), std::fabs(z.y - a.y));
+            Vector3 scale = r->GetTransform()->LossyScale();
+            bool flipX = r->FlipX() != (scale.x < 0), flipY = r->FlipY() != (scale.y < 0);
+            DrawSprite(r->GetSprite().get(), s, r->GetColor(), flipX, flipY,
+                       -r->GetTransform()->EulerAngles().z, nullptr);
+            continue;
+        }
+        if (auto* t = dynamic_cast<world::WorldText*>(item.what)) {
+            if (!t->IsActiveAndEnabled() || t->GetText().empty()) {
+                continue;
+            }
+            float scale = ppu / 100 * std::fabs(t->GetTransform()->LossyScale().y);
+            auto runs =
+                world::RichText::Parse(t->GetText(), t->RichText(), t->FontSize(), t->GetColor(), t->Bold());
+            auto pieces = TextLayout::Layout(*_fonts, runs, scale, 0, 0, 0, t->Alignment());
+            Vector2 at = toScreen(t->GetTransform()->Position());
+            for (const TextPiece& p : pieces) {
+                if (p.text.empty()) {
+                    continue;
+                }
+                int w = 0, h = 0;
+                SDL_Texture* tex = _fonts->Render(p.text, p.size, p.bold, p.italic, w, h);
+                if (!tex) {
+                    continue;
+                }
+                SDL_SetTextureColorMod(tex, Byte(p.color.r), Byte(p.color.g), Byte(p.color.b));
+                SDL_SetTextureAlphaMod(tex, Byte(p.color.a));
+                SDL_FRect dst{at.x + p.x, _height - at.y + p.y, static_cast<float>(w), static_cast<float>(h)};
+                SDL_RenderCopyF(_renderer, tex, nullptr, &dst);
+            }
+            continue;
+        }
+        if (auto* p = dynamic_cast<world::ParticleEffect*>(item.what)) {
+            float t = p->Duration() > 0 ? p->ElapsedTime() / p->Duration() : 1;
+            Vector3 centre = p->GetTransform()->Position();
+            float size = p->ParticleSize() * ppu;
+            Color c = p->GetColor();
+            c.a *= 1 - std::clamp(t, 0.0f, 1.0f);
+            for (int i = 0; i < p->Count(); ++i) {
+                float a = 2 * Mathf::PI * i / std::max(1, p->Count());
+                float dist = p->Speed() * p->ElapsedTime();
+                Vector2 s = toScreen({centre.x + std::cos(a) * dist, centre.y + std::sin(a) * dist, 0});
+                FillRect(Rect(s.x - size / 2, s.y - size / 2, size, size), c);
+            }
+        }
+    }
+}
+
+void Renderer::RenderFrame() {
+    if (!_renderer) {
+        return;
+    }
+    EnsureSize();
+    ui::UiTree::UpdateLayout();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    world::Camera* cam = world::Camera::Main();
+    Color bg = cam ? cam->BackgroundColor() : Color::Black();
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_RenderClear(_renderer);
+    DrawWorld();
+    for (ui::Canvas* c : ui::UiTree::RootCanvases()) {
+        if (!c->EffectiveCamera()) {
+            DrawCanvas(c);
+        }
+    }
+    SDL_RenderPresent(_renderer);
+}
+
+bool Renderer::SaveScreenshot(const std::string& path, std::string* error) {
+    if (!_renderer) {
+        if (error) {
+            *error = "no renderer";
+        }
+        return false;
+    }
+    SDL_Surface* shot = _surface;
+    bool owned = false;
+    if (!shot) {
+        shot = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
+        owned = true;
+        if (!shot || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                          shot->pitch) != 0) {
+            if (error) {
+                *error = SDL_GetError();
+            }
+            if (shot) {
+                SDL_FreeSurface(shot);
+            }
+            return false;
+        }
+    }
+    // Written to a temporary file first, so a failed write never leaves half a picture.
+    std::string temp = path + ".tmp";
+    bool ok = IMG_SavePNG(shot, temp.c_str()) == 0 && std::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        if (error) {
+            *error = std::string("cannot write ") + path + ": " + IMG_GetError();
+        }
+        std::remove(temp.c_str());
+    }
+    if (owned) {
+        SDL_FreeSurface(shot);
+    }
+    return ok;
+}
+
+} // namespace engine::render

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine::world {
+class Sprite;
+class Texture;
+} // namespace engine::world
+
+namespace engine::ui {
+class Canvas;
+}
+
+namespace engine::render {
+
+class FontCache;
+
+// Draws what the screen shows with SDL2: the main camera's world sprites, texts and particles by
+// sorting layer and order (camera-space canvases take their place among them), then the overlay
+// canvases by sort order, with alpha, tint, flip and mask clipping. A sprite without a file is a
+// labelled placeholder. Offscreen it draws with the software renderer into a surface, which
+// needs no display. Headless runs make no renderer.
+class Renderer {
+public:
+    // Also sets the Screen to this size.
+    static std::unique_ptr<Renderer> CreateOffscreen(int width, int height);
+    static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws in the render phase of every tick of the app (Detach, or the renderer's end, stops it).
+    void Attach(App& app);
+    void Detach();
+
+    // One frame: lays the UI out and draws everything.
+    void RenderFrame();
+    // A PNG of the last frame drawn; false (with the reason) when it cannot be written.
+    bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    bool IsOffscreen() const { return _surface != nullptr; }
+    SDL_Renderer* Sdl() const { return _renderer; }
+    FontCache& Fonts() { return *_fonts; }
+
+private:
+    Renderer() = default;
+    void EnsureSize();
+    SDL_Texture* GpuTexture(const world::Texture& texture);
+    void DrawWorld();
+    void DrawCanvas(ui::Canvas* canvas);
+    void DrawSprite(const world::Sprite* sprite, const Rect& screen, const Color& color, bool flipX,
+                    bool flipY, float angle, const Rect* clip);
+    void DrawPlaceholder(const std::string& label, const Rect& screen, const Color& color, const Rect* clip);
+    void FillRect(const Rect& screen, const Color& color);
+    void SetClip(const Rect* clip);
+
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Surface* _surface = nullptr;
+    SDL_Window* _window = nullptr;
+    int _width = 0;
+    int _height = 0;
+    std::unique_ptr<FontCache> _fonts;
+    // Shared with the GPU copies of textures, which must not be freed after the renderer.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    App* _app = nullptr;
+    int _handler = 0;
+};
+
+} // namespace engine::render

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "engine/world/SpriteLibrary.h"
+#include "support/InputDriver.h"
+#include "tests/engine/render/DemoScene.h"
+
+using namespace engine;
+
+namespace {
+
+// RGBA of one pixel of a PNG, origin top-left.
+SDL_Color PixelAt(const std::string& path, int x, int y) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    SDL_Color c{p[0], p[1], p[2], p[3]};
+    SDL_FreeSurface(s);
+    return c;
+}
+
+TEST(RenderTest, DemoSceneRendersOffscreenToAPng) {
+    testing_support::TestApp app;
+    testing_support::InputDriver input(app);
+    render_tests::DemoScene scene;
+    render_tests::BuildDemoScene(scene);
+    auto renderer = render::Renderer::CreateOffscreen(1920, 1080);
+    ASSERT_TRUE(renderer);
+    renderer->Attach(app.GetApp());
+    float badgeStart = scene.badge->GetTransform()->Position().x;
+    app.RunFor(0.5);
+    // The tween has the badge half way.
+    EXPECT_NEAR(scene.badge->GetTransform()->Position().x - badgeStart, 250, 20);
+    input.Tap(scene.playButton->GetGameObject());
+    EXPECT_EQ(scene.clicks, 1);
+    // Only the rows in sight exist: forty rows of 78 px in a 600 px viewport.
+    EXPECT_LE(scene.list->ShownItems().size(), 9u);
+
+    std::string path = (std::filesystem::path(::testing::TempDir()) / "menagerie_ui_demo.png").string();
+    std::string error;
+    ASSERT_TRUE(renderer->SaveScreenshot(path, &error)) << error;
+    std::cout << "demo screenshot: " << path << "\n";
+    // Background from the camera where nothing is drawn, the header's dark band at the top.
+    SDL_Color bg = PixelAt(path, 1900, 700);
+    EXPECT_EQ(bg.r, 31);
+    EXPECT_EQ(bg.g, 41);
+    SDL_Color header = PixelAt(path, 30, 10);
+    EXPECT_LT(header.r, 30);
+}
+
+TEST(RenderTest, MissingSpriteIsAValidPlaceholderAndFilesLoadByName) {
+    auto missing = world::SpriteLibrary::Get("nothing/here");
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(missing->IsPlaceholder());
+    EXPECT_EQ(missing->Name(), "nothing/here");
+    EXPECT_TRUE(world::SpriteLibrary::Get("../etc/passwd")->IsPlaceholder());
+
+    // A PNG written to a sprite folder loads as a real sprite of its size.
+    auto dir = std::filesystem::path(::testing::TempDir()) / "sprites_test";
+    std::filesystem::create_directories(dir / "ui");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 12, 8, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 200, 30, 255));
+    ASSERT_EQ(IMG_SavePNG(s, (dir / "ui" / "dot.png").c_str()), 0);
+    SDL_FreeSurface(s);
+    std::string before = world::SpriteLibrary::Folder();
+    world::SpriteLibrary::SetFolder(dir.string());
+    auto dot = world::SpriteLibrary::Get("ui/dot");
+    world::SpriteLibrary::SetFolder(before);
+    ASSERT_FALSE(dot->IsPlaceholder());
+    EXPECT_EQ(dot->GetTexture()->Width(), 12);
+    EXPECT_EQ(dot->GetTexture()->Height(), 8);
+    EXPECT_EQ(dot->GetTexture()->Pixels()[1], 200);
+}
+
+TEST(RenderTest, OversizedOrDamagedImagesAreRefusedBeforeDecoding) {
+    // A PNG header announcing 100000 x 100000 pixels.
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G',  0x0D, 0x0A, 0x1A, 0x0A, 0,    0, 0, 13, 'I', 'H', 'D',
+                                'R',  0,   1,   0x86, 0xA0, 0,    1,    0x86, 0xA0, 8, 6, 0,  0,   0};
+    std::string error;
+    EXPECT_FALSE(world::Texture::Decode(png, &error));
+    EXPECT_NE(error.find("too large"), std::string::npos);
+    std::vector<uint8_t> junk = {1, 2, 3, 4, 5};
+    EXPECT_FALSE(world::Texture::Decode(junk, &error));
+}
+
+} // namespace
