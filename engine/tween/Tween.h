@@ -34,7 +34,8 @@ public:
     Tween() = default;
     explicit Tween(std::shared_ptr<detail::TweenCore> core) : _core(std::move(core)) {}
 
-    // Playing or waiting to play; false once completed or killed, and for an empty handle.
+    // Playing or waiting to play; false once completed, killed or its target destroyed, and for an
+    // empty handle.
     bool IsActive() const;
     bool IsValid() const { return _core != nullptr; }
     // One cycle (a sequence: its timeline), without the delay.

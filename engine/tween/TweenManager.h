@@ -24,7 +24,7 @@ class TweenCore;
 //
 // A tween's clock starts at the manager's next update; a tween made earlier in the same frame (in
 // Update, say) does not count that frame's time, which passed before it existed. Tweens made by
-// callbacks during an update first move in the next one.
+// callbacks during an update first move in the next one. Main thread only.
 class TweenManager {
 public:
     static void Install();

@@ -78,6 +78,7 @@ TEST_F(TweenTest, TweensOnDestroyedTargetsDieSilently) {
     app.Step(2);
     Destroy(go); // takes effect at this frame's end, after the tweens moved
     app.Step(1);
+    EXPECT_FALSE(top.IsActive());
     int before = writes;
     app.Step(1);
     EXPECT_FALSE(top.IsActive());
