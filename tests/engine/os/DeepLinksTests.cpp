@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "TempFolder.h"
+#include "engine/os/DeepLinks.h"
+#include "engine/os/ScreenAwake.h"
+#include "support/TestApp.h"
+
+using engine::os::DeepLinks;
+
+namespace {
+
+class DeepLinksTests : public ::testing::Test {
+protected:
+    void SetUp() override { DeepLinks::Reset(); }
+    void TearDown() override { DeepLinks::Reset(); }
+    testing_support::TestApp _app;
+};
+
+} // namespace
+
+TEST_F(DeepLinksTests, ALinkWithoutListenersIsKeptForTheFirstSubscriber) {
+    DeepLinks::Deliver("menagerie://early");
+    std::vector<std::string> received;
+    DeepLinks::Subscribe([&](const std::string& link) { received.push_back(link); });
+    EXPECT_TRUE(received.empty()); // handed over in a later tick, not inside Subscribe
+    _app.Step();
+    EXPECT_EQ(received, std::vector<std::string>{"menagerie://early"});
+
+    DeepLinks::Deliver("menagerie://now");
+    EXPECT_EQ(received.back(), "menagerie://now");
+    EXPECT_EQ(DeepLinks::TakePending(), "");
+}
+
+TEST_F(DeepLinksTests, ASecondLaunchForwardsItsLinkToTheRunningClient) {
+    TempFolder folder;
+    std::string socket = folder / "deeplink.sock";
+    std::vector<std::string> received;
+    DeepLinks::Subscribe([&](const std::string& link) { received.push_back(link); });
+
+    EXPECT_FALSE(DeepLinks::Forward(socket, "menagerie://nobody")); // no client runs yet
+    ASSERT_TRUE(DeepLinks::StartListening(socket));
+    EXPECT_TRUE(DeepLinks::IsListening());
+    EXPECT_TRUE(DeepLinks::Forward(socket, "https://game.test/path"));
+    EXPECT_FALSE(DeepLinks::Forward(socket, "bad\nlink"));
+    EXPECT_FALSE(DeepLinks::Forward(socket, std::string(DeepLinks::MaxLinkLength + 1, 'a')));
+    EXPECT_TRUE(received.empty()); // delivered on the main thread only
+    _app.Step();
+    EXPECT_EQ(received, std::vector<std::string>{"https://game.test/path"});
+
+    DeepLinks::StopListening();
+    EXPECT_FALSE(DeepLinks::Forward(socket, "https://game.test/after"));
+}
+
+TEST_F(DeepLinksTests, ASocketFileLeftByACrashedClientIsTakenOver) {
+    TempFolder folder;
+    std::string socket = folder / "deeplink.sock";
+    ASSERT_TRUE(DeepLinks::StartListening(socket));
+    DeepLinks::StopListening();
+    // A stale file with nobody listening:
+    { std::ofstream(socket) << ""; }
+    ASSERT_TRUE(DeepLinks::StartListening(socket));
+    EXPECT_TRUE(DeepLinks::Forward(socket, "https://game.test/x"));
+    _app.Step();
+    EXPECT_EQ(DeepLinks::TakePending(), "https://game.test/x");
+}
+
+TEST(ScreenAwakeTests, KeepsTheFlagWithoutAWindow) {
+    engine::os::ScreenAwake::SetNeverSleep(true);
+    EXPECT_TRUE(engine::os::ScreenAwake::IsNeverSleep());
+    engine::os::ScreenAwake::SetNeverSleep(false);
+    EXPECT_FALSE(engine::os::ScreenAwake::IsNeverSleep());
+}
