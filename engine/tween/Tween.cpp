@@ -9,7 +9,7 @@
 namespace engine::tween {
 
 bool Tween::IsActive() const {
-    return _core && !_core->dead;
+    return _core && !_core->dead && !_core->TargetGone();
 }
 
 float Tween::Duration() const {
