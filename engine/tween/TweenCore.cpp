@@ -146,6 +146,10 @@ void TweenCore::Complete() {
     if (dead || nested) {
         return;
     }
+    if (TargetGone()) {
+        KillSilently();
+        return;
+    }
     if (rendering) {
         // Asked from one of its own callbacks: finish the step in progress first.
         completeRequested = true;
@@ -173,6 +177,10 @@ void TweenCore::Kill(bool complete) {
         return;
     }
     if (dead || nested) {
+        return;
+    }
+    if (TargetGone()) {
+        KillSilently();
         return;
     }
     dead = true;

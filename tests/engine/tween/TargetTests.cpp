@@ -84,6 +84,14 @@ TEST_F(TweenTest, TweensOnDestroyedTargetsDieSilently) {
     EXPECT_FALSE(top.IsActive());
     EXPECT_EQ(writes, before);
     EXPECT_FALSE(TweenManager::IsTweening(go));
+    GameObject* doomed = NewObject("doomed");
+    Tween late = tween::To(
+        doomed, [] { return 0.0f; }, [](float) {}, 1, 1);
+    Track(late, "late");
+    DestroyImmediate(doomed);
+    TweenManager::Complete(doomed); // a destroyed target stays silent even when asked to complete
+    late.Kill();
+    EXPECT_FALSE(late.IsActive());
     app.Step(4);
     EXPECT_FLOAT_EQ(w, 1); // the sequence plays on without its destroyed part
     EXPECT_EQ(events, (std::vector<std::string>{"s.complete", "s.kill"}));
