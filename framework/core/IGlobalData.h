@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/core/IData.h"
+
+namespace framework::core {
+
+// A record of the global store, shared by every profile.
+class IGlobalData : public IData {};
+
+MENAGERIE_TYPE(IGlobalData, "framework::core::IGlobalData", IData)
+
+} // namespace framework::core
