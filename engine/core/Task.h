@@ -214,10 +214,12 @@ public:
 
 private:
     static Task<T> Wait(std::shared_ptr<State> state) {
+        // A named awaiter: g++ 12 destroys a temporary awaited in place twice, which dropped the shared state early.
+        Awaiter awaiter{state};
         if constexpr (std::is_void_v<T>) {
-            co_await Awaiter{state};
+            co_await awaiter;
         } else {
-            co_return co_await Awaiter{state};
+            co_return co_await awaiter;
         }
     }
     void Complete();

@@ -37,7 +37,9 @@ std::shared_ptr<TextureDownload> TextureDownload::Start(HttpClient& client, std:
 }
 
 Task<void> TextureDownload::Run(std::shared_ptr<TextureDownload> self) {
-    HttpResponse response = co_await self->_transfer->Wait();
+    // The awaited task is a named local: g++ 12 can destroy a temporary awaited in place twice.
+    Task<HttpResponse> wait = self->_transfer->Wait();
+    HttpResponse response = co_await wait;
     self->Finish(response);
 }
 

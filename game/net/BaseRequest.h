@@ -107,7 +107,10 @@ private:
 
     static engine::Task<Result> Receive(HTTPType verb, std::string url,
                                         std::optional<engine::net::HttpRequest> outgoing, std::string error) {
-        std::optional<std::string> body = co_await RequestSender::Send(verb, url, std::move(outgoing), error);
+        // The awaited task is a named local: g++ 12 can destroy a temporary awaited in place twice.
+        engine::Task<std::optional<std::string>> sending =
+            RequestSender::Send(verb, url, std::move(outgoing), error);
+        std::optional<std::string> body = co_await sending;
         if (!body) {
             co_return nullptr;
         }

@@ -89,7 +89,9 @@ engine::Task<std::optional<std::string>> RequestSender::Send(HTTPType verb, std:
         engine::Log::Info("No HTTP client is running");
         co_return std::nullopt;
     }
-    engine::net::HttpResponse response = co_await client->Send(std::move(*request));
+    // The awaited task is a named local: g++ 12 can destroy a temporary awaited in place twice.
+    engine::Task<engine::net::HttpResponse> sending = client->Send(std::move(*request));
+    engine::net::HttpResponse response = co_await sending;
     if (!response.HasAnswer()) {
         engine::Log::Info(response.errorMessage);
         co_return std::nullopt;

@@ -14,7 +14,8 @@ class Fetcher : public Component {
 public:
     Task<> Fetch(HttpRequest request) {
         startFrame = Runtime::Get().frameCount;
-        HttpResponse r = co_await HttpClient::Current()->Send(std::move(request));
+        Task<HttpResponse> sending = HttpClient::Current()->Send(std::move(request));
+        HttpResponse r = co_await sending;
         response = r;
         phase = Runtime::Get().currentPhase;
         frame = Runtime::Get().frameCount;

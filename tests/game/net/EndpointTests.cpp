@@ -47,7 +47,8 @@ namespace {
 enum class Outcome { None, Refused, NoData, Checked, CheckFailed };
 
 template <class R, class F> engine::Task<Outcome> Probe(R request, F check) {
-    auto envelope = co_await request.Request();
+    auto sending = request.Request();
+    auto envelope = co_await sending;
     if (!envelope) {
         co_return Outcome::None;
     }
