@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -168,6 +172,7 @@ SDL_Texture* Renderer::GpuTexture(const world::Texture& texture) {
 }
 
 void Renderer::SetClip(const Rect* clip) {
+    _clipped = clip != nullptr;
     if (!clip) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
@@ -178,11 +183,85 @@ void Renderer::SetClip(const Rect* clip) {
     if (r.w <= 0 || r.h <= 0) {
         r = SDL_Rect{-10, -10, 1, 1}; // clipped away entirely
     }
+    _clip = r;
     SDL_RenderSetClipRect(_renderer, &r);
 }
 
+void Renderer::FillSurface(const Rect& s, const Color& c) {
+    SDL_RenderFlush(_renderer); // queued drawing lands first
+    SDL_Rect r{static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(_height - s.y - s.height)),
+               static_cast<int>(std::lround(s.width)), static_cast<int>(std::lround(s.height))};
+    SDL_Rect bounds{0, 0, _surface->w, _surface->h};
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&r, &bounds, &area) || (_clipped && !SDL_IntersectRect(&area, &_clip, &area))) {
+        return;
+    }
+    const uint32_t a = Byte(c.a), inv = 255 - a;
+    const uint32_t cr = Byte(c.r), cg = Byte(c.g), cb = Byte(c.b);
+    auto* base = static_cast<uint8_t*>(_surface->pixels);
+    if (a == 255) {
+        const uint32_t value = 0xFF000000u | (cr << 16) | (cg << 8) | cb;
+        for (int y = area.y; y < area.y + area.h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(base + y * _surface->pitch) + area.x;
+            int x = 0;
+#ifdef __SSE2__
+            const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+            for (; x + 4 <= area.w; x += 4) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), v);
+            }
+#endif
+            std::fill(row + x, row + area.w, value);
+        }
+        return;
+    }
+    // Red and blue share one multiply, green another; a + inv = 255 keeps each lane in 16 bits.
+    const uint32_t srcRB = ((cr << 16) | cb) * a, srcG = (cg << 8) * a, srcA = 255 * a;
+#ifdef __SSE2__
+    // Four pixels at a time in 16-bit lanes: (src * a + dst * inv) / 255, rounded.
+    const __m128i zero = _mm_setzero_si128(), vinv = _mm_set1_epi16(static_cast<short>(inv));
+    const __m128i src =
+        _mm_set_epi16(static_cast<short>(255 * a), static_cast<short>(cr * a), static_cast<short>(cg * a),
+                      static_cast<short>(cb * a), static_cast<short>(255 * a), static_cast<short>(cr * a),
+                      static_cast<short>(cg * a), static_cast<short>(cb * a));
+    const __m128i half = _mm_set1_epi16(128);
+    auto blend = [&](__m128i d) {
+        __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(d, vinv), src), half);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+#endif
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(base + y * _surface->pitch);
+        int x = area.x;
+#ifdef __SSE2__
+        for (; x + 4 <= area.x + area.w; x += 4) {
+            __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            __m128i lo = blend(_mm_unpacklo_epi8(d, zero)), hi = blend(_mm_unpackhi_epi8(d, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; x < area.x + area.w; ++x) {
+            uint32_t d = row[x];
+            uint32_t rb = (d & 0x00FF00FFu) * inv + srcRB;
+            uint32_t g = (d & 0x0000FF00u) * inv + srcG;
+            uint32_t al = (d >> 24) * inv + srcA;
+            rb = ((rb + 0x00800080u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+            g = ((g + 0x00008000u + ((g >> 8) & 0x0000FF00u)) >> 8) & 0x0000FF00u;
+            al = (al + 128 + ((al + 128) >> 8)) >> 8;
+            row[x] = (al << 24) | rb | g;
+        }
+    }
+}
+
 void Renderer::FillRect(const Rect& s, const Color& c) {
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (_surface) {
+        // The software renderer fills with non-temporal stores and blends through generic code;
+        // drawing into our own surface directly is several times faster.
+        if (Byte(c.a) > 0) {
+            FillSurface(s, c);
+        }
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, Byte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
     SDL_FRect r{s.x, _height - s.y - s.height, s.width, s.height};
     SDL_RenderFillRectF(_renderer, &r);
@@ -516,12 +595,17 @@ void Renderer::RenderFrame() {
     }
     EnsureSize();
     ui::UiTree::UpdateLayout();
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    SetClip(nullptr);
     world::Camera* cam = world::Camera::Main();
     Color bg = cam ? cam->BackgroundColor() : Color::Black();
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-    SDL_RenderClear(_renderer);
+    if (_surface) {
+        FillRect(Rect(0, 0, static_cast<float>(_width), static_cast<float>(_height)),
+                 Color(bg.r, bg.g, bg.b, 1));
+    } else {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+        SDL_RenderClear(_renderer);
+    }
     DrawWorld();
     for (ui::Canvas* c : ui::UiTree::RootCanvases()) {
         if (!c->EffectiveCamera()) {

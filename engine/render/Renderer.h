@@ -6,6 +6,8 @@
 #include "engine/core/App.h"
 #include "engine/core/Math.h"
 
+#include <SDL_rect.h>
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -63,11 +65,14 @@ private:
                     bool flipY, float angle, const Rect* clip);
     void DrawPlaceholder(const std::string& label, const Rect& screen, const Color& color, const Rect* clip);
     void FillRect(const Rect& screen, const Color& color);
+    void FillSurface(const Rect& screen, const Color& color);
     void SetClip(const Rect* clip);
 
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr;
     SDL_Window* _window = nullptr;
+    bool _clipped = false;
+    SDL_Rect _clip{};
     int _width = 0;
     int _height = 0;
     std::unique_ptr<FontCache> _fonts;

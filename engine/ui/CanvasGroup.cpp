@@ -1,13 +1,19 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/world/ComponentRegistry.h"
+
 #include "engine/core/GameObject.h"
 
 namespace engine::ui {
 namespace {
 template <class F> void Walk(const GameObject* object, F&& f) {
+    // Most screens have few groups: walk those instead of every component up the tree.
+    if (world::ComponentRegistry<CanvasGroup>::View().empty()) {
+        return;
+    }
     for (const GameObject* o = object; o; o = o->Parent()) {
-        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->Enabled()) {
+        for (CanvasGroup* g : world::ComponentRegistry<CanvasGroup>::View()) {
+            if (g->GetGameObject() != o) {
                 continue;
             }
             if (!f(g)) {
@@ -40,6 +46,13 @@ bool CanvasGroup::AllowsRaycasts(const GameObject* object) {
     bool ok = true;
     Walk(object, [&](CanvasGroup* g) { return ok = g->BlocksRaycasts(); });
     return ok;
+}
+
+void CanvasGroup::OnEnable() {
+    world::ComponentRegistry<CanvasGroup>::Add(this);
+}
+void CanvasGroup::OnDisable() {
+    world::ComponentRegistry<CanvasGroup>::Remove(this);
 }
 
 void CanvasGroup::Reflect(Visitor& visitor) {

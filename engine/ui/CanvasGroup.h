@@ -23,6 +23,8 @@ public:
     static bool AllowsInteraction(const GameObject* object);
     static bool AllowsRaycasts(const GameObject* object);
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Reflect(Visitor& visitor) override;
 
 private:

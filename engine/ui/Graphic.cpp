@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/world/ComponentRegistry.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +15,13 @@ RectTransform* Graphic::GetRectTransform() const {
 Canvas* Graphic::GetCanvas() const {
     Canvas* c = GetComponentInParent<Canvas>();
     return c ? c->RootCanvas() : nullptr;
+}
+
+void Graphic::OnEnable() {
+    world::ComponentRegistry<Graphic>::Add(this);
+}
+void Graphic::OnDisable() {
+    world::ComponentRegistry<Graphic>::Remove(this);
 }
 
 void Graphic::Reflect(Visitor& visitor) {

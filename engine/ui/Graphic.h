@@ -29,6 +29,8 @@ public:
     // The root canvas this graphic is drawn in; none outside a canvas.
     Canvas* GetCanvas() const;
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Reflect(Visitor& visitor) override;
 
 private:

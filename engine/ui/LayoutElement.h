@@ -14,7 +14,11 @@ public:
     void SetPreferredWidth(float w) { _preferredWidth = w; }
     float PreferredHeight() const { return _preferredHeight; }
     void SetPreferredHeight(float h) { _preferredHeight = h; }
+    void OnEnable() override;
+    void OnDisable() override;
     void Reflect(Visitor& visitor) override;
+    // The enabled element on an object, or none (cheap when no element exists at all).
+    static LayoutElement* Of(const GameObject* object);
 
 private:
     bool _ignoreLayout = false;

@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/world/ComponentRegistry.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutElement.h"
 
@@ -12,8 +14,8 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
         if (!rt || !t->GetGameObject()->ActiveSelf()) {
             continue;
         }
-        auto* le = t->GetGameObject()->GetComponent<LayoutElement>();
-        if (le && le->Enabled() && le->IgnoreLayout()) {
+        auto* le = LayoutElement::Of(t->GetGameObject());
+        if (le && le->IgnoreLayout()) {
             continue;
         }
         out.push_back(rt);
@@ -28,6 +30,13 @@ void LayoutGroup::Place(RectTransform* child, const Rect& parent, float x, float
     Vector2 pivot = child->Pivot();
     (void)parent;
     child->SetAnchoredPosition({x + pivot.x * w, -y - (1 - pivot.y) * h});
+}
+
+void LayoutGroup::OnEnable() {
+    world::ComponentRegistry<LayoutGroup>::Add(this);
+}
+void LayoutGroup::OnDisable() {
+    world::ComponentRegistry<LayoutGroup>::Remove(this);
 }
 
 void LayoutGroup::Reflect(Visitor& visitor) {

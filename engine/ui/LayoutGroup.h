@@ -21,6 +21,8 @@ public:
     // Lays the children out now.
     virtual void Apply() = 0;
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Reflect(Visitor& visitor) override;
 
 protected:

@@ -30,9 +30,9 @@ void LinearLayoutGroup::Apply() {
     std::vector<float> main(n), cross(n);
     for (size_t i = 0; i < n; ++i) {
         Vector2 size = children[i]->Size();
-        auto* le = children[i]->GetGameObject()->GetComponent<LayoutElement>();
+        auto* le = LayoutElement::Of(children[i]->GetGameObject());
         Vector2 preferred = size;
-        if (le && le->Enabled()) {
+        if (le) {
             if (le->PreferredWidth() >= 0) {
                 preferred.x = le->PreferredWidth();
             }

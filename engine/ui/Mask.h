@@ -10,6 +10,8 @@ class Mask : public Component {
 public:
     bool ShowMaskGraphic() const { return _showMaskGraphic; }
     void SetShowMaskGraphic(bool on) { _showMaskGraphic = on; }
+    void OnEnable() override;
+    void OnDisable() override;
     void Reflect(Visitor& visitor) override;
 
 private:

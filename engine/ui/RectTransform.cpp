@@ -5,10 +5,13 @@
 namespace engine::ui {
 
 Rect RectTransform::ParentRect() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(Parent())) {
-        return p->GetRect();
+    // The cast is remembered per parent: rectangles are asked for many times a frame.
+    if (!_castValid || Parent() != _castParent) {
+        _castValid = true;
+        _castParent = Parent();
+        _rectParent = dynamic_cast<const RectTransform*>(_castParent);
     }
-    return Rect();
+    return _rectParent ? _rectParent->GetRect() : Rect();
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -76,8 +79,18 @@ void RectTransform::GetWorldCorners(Vector3 out[4]) const {
     Sync();
     Rect r = GetRect();
     out[0] = TransformPoint({r.x, r.y, 0});
-    out[1] = TransformPoint({r.x, r.y + r.height, 0});
     out[2] = TransformPoint({r.x + r.width, r.y + r.height, 0});
+    bool rotated = false;
+    for (const Transform* t = this; t && !rotated; t = t->Parent()) {
+        rotated = t->LocalEulerAngles().z != 0;
+    }
+    if (!rotated) {
+        // Without rotation the rectangle stays axis-aligned: two corners give the other two.
+        out[1] = {out[0].x, out[2].y, out[0].z};
+        out[3] = {out[2].x, out[0].y, out[0].z};
+        return;
+    }
+    out[1] = TransformPoint({r.x, r.y + r.height, 0});
     out[3] = TransformPoint({r.x + r.width, r.y, 0});
 }
 

@@ -25,6 +25,9 @@ public:
     }
     // Both anchors at one point.
     void SetAnchors(Vector2 min, Vector2 max) {
+        if (min == _anchorMin && max == _anchorMax) {
+            return;
+        }
         Sync();
         _anchorMin = min;
         _anchorMax = max;
@@ -32,6 +35,9 @@ public:
     }
     Vector2 Pivot() const { return _pivot; }
     void SetPivot(Vector2 v) {
+        if (v == _pivot) {
+            return;
+        }
         Sync();
         _pivot = v;
         Sync();
@@ -40,6 +46,9 @@ public:
     void SetAnchoredPosition(Vector2 v);
     Vector2 SizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(Vector2 v) {
+        if (v == _sizeDelta) {
+            return;
+        }
         Sync();
         _sizeDelta = v;
         Sync();
@@ -63,6 +72,9 @@ public:
 
     void Reflect(Visitor& visitor) override;
 
+protected:
+    void OnHierarchyChanged() override { _castValid = false; }
+
 private:
     Rect ParentRect() const;
     Vector2 AnchorReference() const;
@@ -75,6 +87,9 @@ private:
     // What Sync last wrote, to tell a move through the Transform API from a parent resize.
     mutable Vector2 _appliedReference;
     mutable Vector2 _appliedLocal;
+    mutable bool _castValid = false;
+    mutable const Transform* _castParent = nullptr;
+    mutable const RectTransform* _rectParent = nullptr;
 };
 
 MENAGERIE_TYPE(RectTransform, "engine::ui::RectTransform", Transform)

@@ -1,6 +1,7 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -55,58 +56,108 @@ void Emit(const Canvas* canvas, Graphic* g, RectTransform* rt, const WalkState& 
     out.push_back(node);
 }
 
-void Walk(const Canvas* canvas, GameObject* o, WalkState s, std::vector<UiNode>& out) {
+// What the walk needs of one object, gathered from the registries of enabled components, so
+// the walk itself does not search every object's components.
+struct ObjectInfo {
+    RectTransform* rect = nullptr;
+    std::vector<Graphic*> graphics;
+    std::vector<CanvasGroup*> groups;
+    Mask* mask = nullptr;
+};
+
+struct InfoCache {
+    unsigned versions[3] = {~0u, ~0u, ~0u};
+    std::unordered_map<const GameObject*, ObjectInfo> objects;
+};
+
+InfoCache& Cache() {
+    static InfoCache cache;
+    return cache;
+}
+
+int ComponentIndex(const Component* c) {
+    const auto& all = c->GetGameObject()->Components();
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i].get() == c) {
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+const std::unordered_map<const GameObject*, ObjectInfo>& Infos() {
+    InfoCache& c = Cache();
+    unsigned v[3] = {world::ComponentRegistry<Graphic>::Version(),
+                     world::ComponentRegistry<CanvasGroup>::Version(),
+                     world::ComponentRegistry<Mask>::Version()};
+    if (v[0] == c.versions[0] && v[1] == c.versions[1] && v[2] == c.versions[2]) {
+        return c.objects;
+    }
+    std::copy(v, v + 3, c.versions);
+    c.objects.clear();
+    for (Graphic* g : world::ComponentRegistry<Graphic>::View()) {
+        ObjectInfo& info = c.objects[g->GetGameObject()];
+        info.rect = g->GetRectTransform();
+        info.graphics.push_back(g);
+    }
+    for (CanvasGroup* g : world::ComponentRegistry<CanvasGroup>::View()) {
+        c.objects[g->GetGameObject()].groups.push_back(g);
+    }
+    for (Mask* m : world::ComponentRegistry<Mask>::View()) {
+        ObjectInfo& info = c.objects[m->GetGameObject()];
+        info.mask = m;
+        info.rect = dynamic_cast<RectTransform*>(m->GetTransform());
+    }
+    for (auto& [object, info] : c.objects) {
+        if (info.graphics.size() > 1) {
+            std::sort(info.graphics.begin(), info.graphics.end(),
+                      [](Graphic* a, Graphic* b) { return ComponentIndex(a) < ComponentIndex(b); });
+        }
+    }
+    return c.objects;
+}
+
+void Walk(const Canvas* canvas, const std::unordered_map<const GameObject*, ObjectInfo>& infos, GameObject* o,
+          WalkState s, std::vector<UiNode>& out) {
     if (!o->ActiveInHierarchy()) {
         return;
     }
-    for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-        if (!g->Enabled()) {
-            continue;
+    auto it = infos.find(o);
+    if (it != infos.end()) {
+        const ObjectInfo& info = it->second;
+        for (CanvasGroup* g : info.groups) {
+            if (g->IgnoreParentGroups()) {
+                s.alpha = 1;
+                s.raycasts = true;
+            }
+            s.alpha *= g->Alpha();
+            s.raycasts = s.raycasts && g->BlocksRaycasts();
         }
-        if (g->IgnoreParentGroups()) {
-            s.alpha = 1;
-            s.raycasts = true;
-        }
-        s.alpha *= g->Alpha();
-        s.raycasts = s.raycasts && g->BlocksRaycasts();
-    }
-    auto* rt = dynamic_cast<RectTransform*>(o->GetTransform());
-    Mask* mask = o->GetComponent<Mask>();
-    bool masking = mask && mask->Enabled() && rt;
-    if (rt) {
-        for (Graphic* g : o->GetComponents<Graphic>()) {
-            if (g->Enabled() && !(masking && !mask->ShowMaskGraphic())) {
-                Emit(canvas, g, rt, s, out);
+        bool masking = info.mask && info.rect;
+        if (info.rect && !(masking && !info.mask->ShowMaskGraphic())) {
+            for (Graphic* g : info.graphics) {
+                Emit(canvas, g, info.rect, s, out);
             }
         }
-    }
-    if (masking) {
-        Vector2 corners[4];
-        Rect bounds;
-        ScreenCorners(canvas, rt, corners, bounds);
-        s.clip = s.clipped ? Intersect(s.clip, bounds) : bounds;
-        s.clipped = true;
+        if (masking) {
+            Vector2 corners[4];
+            Rect bounds;
+            ScreenCorners(canvas, info.rect, corners, bounds);
+            s.clip = s.clipped ? Intersect(s.clip, bounds) : bounds;
+            s.clipped = true;
+        }
     }
     for (Transform* child : o->GetTransform()->Children()) {
-        Walk(canvas, child->GetGameObject(), s, out);
+        Walk(canvas, infos, child->GetGameObject(), s, out);
     }
 }
 
-void Layout(GameObject* o) {
-    if (!o->ActiveInHierarchy()) {
-        return;
+int Depth(const GameObject* o) {
+    int d = 0;
+    for (const GameObject* p = o->Parent(); p; p = p->Parent()) {
+        ++d;
     }
-    if (auto* rt = dynamic_cast<RectTransform*>(o->GetTransform())) {
-        rt->Sync();
-    }
-    for (LayoutGroup* g : o->GetComponents<LayoutGroup>()) {
-        if (g->Enabled()) {
-            g->Apply();
-        }
-    }
-    for (Transform* child : o->GetTransform()->Children()) {
-        Layout(child->GetGameObject());
-    }
+    return d;
 }
 
 } // namespace
@@ -139,13 +190,30 @@ std::vector<Canvas*> UiTree::RootCanvases() {
 }
 
 void UiTree::Collect(Canvas* root, std::vector<UiNode>& out) {
-    Walk(root, root->GetGameObject(), {}, out);
+    Walk(root, Infos(), root->GetGameObject(), {}, out);
 }
 
 void UiTree::UpdateLayout() {
     for (Canvas* c : RootCanvases()) {
         c->UpdateRootTransform();
-        Layout(c->GetGameObject());
+    }
+    // Outer groups first, so inner ones see the sizes the outer ones gave them.
+    auto groups = world::ComponentRegistry<LayoutGroup>::Snapshot();
+    if (groups.size() > 1) {
+        std::vector<std::pair<int, LayoutGroup*>> byDepth;
+        for (LayoutGroup* g : groups) {
+            byDepth.emplace_back(Depth(g->GetGameObject()), g);
+        }
+        std::stable_sort(byDepth.begin(), byDepth.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < byDepth.size(); ++i) {
+            groups[i] = byDepth[i].second;
+        }
+    }
+    for (LayoutGroup* g : groups) {
+        if (g->IsActiveAndEnabled()) {
+            g->Apply();
+        }
     }
 }
 

@@ -13,14 +13,25 @@ public:
         auto& v = Items();
         if (std::find(v.begin(), v.end(), item) == v.end()) {
             v.push_back(item);
+            ++VersionRef();
         }
     }
-    static void Remove(T* item) { std::erase(Items(), item); }
+    static void Remove(T* item) {
+        if (std::erase(Items(), item) > 0) {
+            ++VersionRef();
+        }
+    }
+    // Changes whenever a component is added or removed.
+    static unsigned Version() { return VersionRef(); }
     // A copy: handlers may enable or disable components while a caller walks the list.
     static std::vector<T*> Snapshot() { return Items(); }
     static const std::vector<T*>& View() { return Items(); }
 
 private:
+    static unsigned& VersionRef() {
+        static unsigned version = 0;
+        return version;
+    }
     static std::vector<T*>& Items() {
         static std::vector<T*> items;
         return items;

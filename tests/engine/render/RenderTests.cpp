@@ -6,7 +6,12 @@
 #include <filesystem>
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/SpriteLibrary.h"
 #include "support/InputDriver.h"
@@ -54,6 +59,42 @@ TEST(RenderTest, DemoSceneRendersOffscreenToAPng) {
     EXPECT_EQ(bg.g, 41);
     SDL_Color header = PixelAt(path, 30, 10);
     EXPECT_LT(header.r, 30);
+}
+
+TEST(RenderTest, FillsBlendByAlphaFadeWithTheirGroupAndClipToMasks) {
+    testing_support::TestApp app;
+    testing_support::InputDriver input(app, 200, 100);
+    auto* canvasObject = GameObject::CreateWith<ui::RectTransform>("Canvas");
+    canvasObject->AddComponent<ui::Canvas>();
+    auto panel = [&](Transform* parent, float x, float y, float w, float h, Color c) {
+        auto* o = GameObject::CreateWith<ui::RectTransform>("Panel", parent);
+        auto* rt = static_cast<ui::RectTransform*>(o->GetTransform());
+        rt->SetAnchors({0, 0}, {0, 0});
+        rt->SetPivot({0, 0});
+        rt->SetSizeDelta({w, h});
+        rt->SetAnchoredPosition({x, y});
+        o->AddComponent<ui::Image>()->SetColor(c);
+        return o;
+    };
+    panel(canvasObject->GetTransform(), 0, 0, 200, 100, {0, 0, 1, 1});   // opaque blue
+    panel(canvasObject->GetTransform(), 0, 0, 50, 100, {1, 1, 1, 0.5f}); // half white
+    auto* faded = panel(canvasObject->GetTransform(), 50, 0, 50, 100, {1, 0, 0, 1});
+    faded->AddComponent<ui::CanvasGroup>()->SetAlpha(0.25f);
+    auto* mask = panel(canvasObject->GetTransform(), 100, 0, 50, 50, {0, 1, 0, 1});
+    mask->AddComponent<ui::Mask>();
+    panel(mask->GetTransform(), 0, 0, 100, 100, {1, 1, 0, 1}); // clipped to the green square
+    auto renderer = render::Renderer::CreateOffscreen(200, 100);
+    renderer->RenderFrame();
+    std::string path = (std::filesystem::path(::testing::TempDir()) / "menagerie_blend.png").string();
+    ASSERT_TRUE(renderer->SaveScreenshot(path));
+    auto near = [](SDL_Color c, int r, int g, int b) {
+        return std::abs(c.r - r) <= 1 && std::abs(c.g - g) <= 1 && std::abs(c.b - b) <= 1 && c.a == 255;
+    };
+    EXPECT_TRUE(near(PixelAt(path, 10, 50), 128, 128, 255));
+    EXPECT_TRUE(near(PixelAt(path, 60, 50), 64, 0, 191));
+    EXPECT_TRUE(near(PixelAt(path, 120, 80), 255, 255, 0)); // PNG rows run top-down: the bottom half, masked
+    EXPECT_TRUE(near(PixelAt(path, 170, 80), 0, 0, 255));   // outside it: the child was clipped
+    EXPECT_TRUE(near(PixelAt(path, 120, 20), 0, 0, 255));
 }
 
 TEST(RenderTest, MissingSpriteIsAValidPlaceholderAndFilesLoadByName) {
