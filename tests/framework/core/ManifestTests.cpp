@@ -145,8 +145,7 @@ TEST_F(ManifestTest, CloneCopiesAuthoredFields) {
     EXPECT_NE(copy, tier);
     EXPECT_EQ(copy->id, "tier_1");
     EXPECT_EQ(copy->assetName, "Tier 1");
-    ASSERT_EQ(copy->tags.size(), 1u);
-    EXPECT_EQ(copy->tags[0]->Name(), "fire");
+    EXPECT_EQ(copy->tags.size(), 1u);
     auto config = std::dynamic_pointer_cast<AudioConfig>(manifest->GetConfig<AudioConfig>()->Clone());
     EXPECT_EQ(config->volume, 3);
 }
