@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/core/IGameDataTable.h"
+#include "framework/modules/purchasing/Product.h"
+
+namespace framework::modules::purchasing {
+
+class IProductDatabase : public virtual core::IGameDataTable<Product> {
+public:
+    // The first product whose entry for the running platform has this store id (exact text); an
+    // entry of another platform does not count.
+    virtual std::shared_ptr<Product> GetProductByStoreId(const std::string& storeId) = 0;
+};
+
+MENAGERIE_TYPE(IProductDatabase, "framework::modules::purchasing::IProductDatabase", core::IDataTable)
+
+} // namespace framework::modules::purchasing
