@@ -615,6 +615,18 @@ void Renderer::RenderFrame() {
     SDL_RenderPresent(_renderer);
 }
 
+bool Renderer::CaptureScreen(const std::string& path, std::string* error) {
+    auto r = CreateOffscreen(world::Screen::Width(), world::Screen::Height());
+    if (!r) {
+        if (error) {
+            *error = SDL_GetError();
+        }
+        return false;
+    }
+    r->RenderFrame();
+    return r->SaveScreenshot(path, error);
+}
+
 bool Renderer::SaveScreenshot(const std::string& path, std::string* error) {
     if (!_renderer) {
         if (error) {

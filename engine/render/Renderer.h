@@ -48,6 +48,9 @@ public:
     void RenderFrame();
     // A PNG of the last frame drawn; false (with the reason) when it cannot be written.
     bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
+    // Draws the current world and UI offscreen at the screen's size and writes it as a PNG
+    // (a headless run's screenshot).
+    static bool CaptureScreen(const std::string& path, std::string* error = nullptr);
 
     int Width() const { return _width; }
     int Height() const { return _height; }

@@ -95,6 +95,14 @@ TEST(RenderTest, FillsBlendByAlphaFadeWithTheirGroupAndClipToMasks) {
     EXPECT_TRUE(near(PixelAt(path, 120, 80), 255, 255, 0)); // PNG rows run top-down: the bottom half, masked
     EXPECT_TRUE(near(PixelAt(path, 170, 80), 0, 0, 255));   // outside it: the child was clipped
     EXPECT_TRUE(near(PixelAt(path, 120, 20), 0, 0, 255));
+
+    // The one-call capture draws the same; a folder that does not exist is reported, not crashed on.
+    std::string again = (std::filesystem::path(::testing::TempDir()) / "menagerie_capture.png").string();
+    ASSERT_TRUE(render::Renderer::CaptureScreen(again));
+    EXPECT_TRUE(near(PixelAt(again, 60, 50), 64, 0, 191));
+    std::string error;
+    EXPECT_FALSE(render::Renderer::CaptureScreen("/nonexistent-dir/x.png", &error));
+    EXPECT_FALSE(error.empty());
 }
 
 TEST(RenderTest, MissingSpriteIsAValidPlaceholderAndFilesLoadByName) {
