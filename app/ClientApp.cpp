@@ -3,16 +3,19 @@
 #include <chrono>
 #include <thread>
 
+#include "app/LoadingScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/os/Paths.h"
 
 namespace app {
 
 void RegisterScenes() {
     // Build index order: "Loading" is 0.
-    for (const char* name : {"Loading", "MainMenu", "Gameplay", "CharmsEquipment", "Tutorial"}) {
+    engine::SceneManager::Register("Loading", BuildLoadingScene);
+    for (const char* name : {"MainMenu", "Gameplay", "CharmsEquipment", "Tutorial"}) {
         engine::SceneManager::Register(name, [] {});
     }
 }
@@ -22,7 +25,11 @@ int RunClient(const CommandLine& options) {
         engine::Log::Error("Cannot open the log file " + options.logFile);
         return 1;
     }
+    if (!options.dataDir.empty()) {
+        engine::os::Paths::SetDataDir(options.dataDir);
+    }
     engine::App app;
+    LoadClientData();
     RegisterScenes();
     engine::SceneManager::LoadScene("Loading");
 

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "app/ClientApp.h"
+#include "app/CommandLine.h"
+#include "engine/data/AssetDatabase.h"
+#include "engine/os/Paths.h"
+#include "framework/core/IAlarmManager.h"
+#include "framework/core/IEventMessenger.h"
+#include "framework/core/IManifest.h"
+#include "framework/core/IVirtualItemDatabase.h"
+#include "framework/core/PersistentStorageInitializer.h"
+#include "framework/core/ServiceLocator.h"
+#include "framework/core/StorageTestSupport.h"
+#include "support/LogCapture.h"
+
+using namespace framework::core;
+
+namespace {
+
+TEST(ClientStartupTest, HeadlessRunRunsTheCoreStepsWithTheStorageUnderTheDataDir) {
+    storage_tests::TempFolder folder;
+    // An earlier run under DIR/Data left "alice" as the last profile, in the configured format.
+    ASSERT_TRUE(engine::data::AssetDatabase::Shared().LoadContent().Ok());
+    auto storageStep = engine::data::AssetDatabase::Shared().Get<PersistentStorageInitializer>(
+        "PersistentStorageInitializer");
+    ASSERT_NE(storageStep, nullptr);
+    ASSERT_EQ(storageStep->dataSaveFolderName, "Data");
+    PersistentStorage(std::make_shared<SerializerWriter>(storageStep->dataFormat),
+                      std::make_shared<SerializerReader>(storageStep->dataFormat), folder / "Data")
+        .SetLastLoadedProfileName("alice");
+
+    ServiceLocator::Clear();
+    testing_support::LogCapture logs;
+    app::CommandLine options;
+    std::string error;
+    ASSERT_TRUE(app::CommandLine::Parse({"--headless", "--frames", "5", "--data-dir", folder.Path()}, options,
+                                        error));
+    EXPECT_EQ(app::RunClient(options), 0);
+
+    auto* storage = dynamic_cast<PersistentStorage*>(ServiceLocator::Get<IPersistentStorage>("default"));
+    ASSERT_NE(storage, nullptr);
+    EXPECT_EQ(storage->SavePath(), folder / "Data");
+    EXPECT_EQ(storage->ProfileData()->ProfileName(), "alice");
+    auto* manifest = ServiceLocator::Get<IManifest>("default");
+    ASSERT_NE(manifest, nullptr);
+    EXPECT_NE(manifest->GetTable<IVirtualItemDatabase>(), nullptr);
+    EXPECT_NE(ServiceLocator::Get<IEventMessenger>("default"), nullptr);
+    EXPECT_NE(ServiceLocator::Get<IAlarmManager>("default"), nullptr);
+    EXPECT_TRUE(logs.ContainsExact("Scene loaded: Loading"));
+    for (const char* line :
+         {"RemoteConfigInitializer - Start", "RemoteConfigInitializer - End",
+          "RemoteForcedUpdateInitializer - Start", "RemoteForcedUpdateInitializer - End"}) {
+        EXPECT_TRUE(logs.ContainsExact(line)) << line;
+    }
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0);
+
+    ServiceLocator::Clear();
+    engine::os::Paths::SetDataDir("");
+}
+
+} // namespace
