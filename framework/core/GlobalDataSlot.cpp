@@ -9,8 +9,8 @@ std::shared_ptr<IGlobalData> GlobalDataSlot::GetDataOfType(engine::Type type, co
         engine::Log::Error("A global record type is not registered; its record is not kept");
         return create();
     }
-    if (auto* held = _dataMap.TryGet(type)) {
-        return *held;
+    if (auto* held = _dataMap.TryGet(type); held && *held) {
+        return *held; // an entry left empty (a stored record of an unknown class) counts as missing
     }
     if (auto* fallback = _defaultDataMap.TryGet(type)) {
         std::shared_ptr<IGlobalData> record = *fallback;

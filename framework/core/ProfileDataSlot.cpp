@@ -19,8 +19,8 @@ std::shared_ptr<IProfileData> ProfileDataSlot::GetDataOfType(engine::Type type, 
         engine::Log::Error("A profile record type is not registered; its record is not kept");
         return create();
     }
-    if (auto* held = _dataMap.TryGet(type)) {
-        return *held;
+    if (auto* held = _dataMap.TryGet(type); held && *held) {
+        return *held; // an entry left empty (a stored record of an unknown class) counts as missing
     }
     if (auto* fallback = _defaultDataMap.TryGet(type)) {
         std::shared_ptr<IProfileData> record = *fallback;

@@ -274,6 +274,27 @@ TEST_F(StorageTest, UnreadableSlotFileKeepsTheProfileFilesAside) {
     EXPECT_TRUE(logs.Contains("could not be read"));
 }
 
+TEST_F(StorageTest, GlobalRecordOfAnUnknownClassReadsAsAFreshRecord) {
+    auto storage = root.Open();
+    auto device = std::make_shared<DeviceRecord>();
+    device->deviceId = "old";
+    storage->SetGlobalData(device);
+    ASSERT_TRUE(storage->SaveGlobalData());
+    std::string path = root / "Global/GlobalData.dat";
+    std::string text = ReadAll(path);
+    // Rename the record's own class, not the type value that keys it.
+    const std::string stored = R"("$type": "storage_tests::DeviceRecord")";
+    size_t at = text.find(stored);
+    ASSERT_NE(at, std::string::npos);
+    WriteAll(path, text.replace(at, stored.size(), R"("$type": "storage_tests::Unknown")"));
+
+    storage = root.Open();
+    auto fresh = storage->GetGlobalData<DeviceRecord>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->deviceId, "");
+    EXPECT_EQ(storage->GetGlobalData<DeviceRecord>(), fresh);
+}
+
 TEST_F(StorageTest, UnreadableGlobalFileAndLastProfileNameAreKeptAside) {
     WriteAll(root / "Global/GlobalData.dat", "garbage");
     WriteAll(root / "database_info.txt", "garbage");
