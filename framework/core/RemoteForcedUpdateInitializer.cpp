@@ -39,10 +39,14 @@ std::optional<std::string> SocialSettingVersion() {
     }
     for (const auto& config : manifest->Configs()) {
         if (config && engine::Type::FromObject(*config).IsA(socialType)) {
-            nlohmann::json fields = engine::ToJson(*config);
-            auto version = fields.find("version");
-            if (version != fields.end() && version->is_string()) {
-                return version->get<std::string>();
+            try {
+                nlohmann::json fields = engine::ToJson(*config);
+                auto version = fields.find("version");
+                if (version != fields.end() && version->is_string()) {
+                    return version->get<std::string>();
+                }
+            } catch (const std::exception& error) {
+                engine::Log::Exception(error); // the step must still complete
             }
             return std::nullopt;
         }
