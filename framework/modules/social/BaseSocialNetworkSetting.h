@@ -28,7 +28,8 @@ public:
     }
 
     std::string networkId;
-    std::shared_ptr<ISocialManager> socialManager; // set by the start-up step
+    // Set by the start-up step. Held weakly: the manager holds the social setting, which holds this.
+    std::weak_ptr<ISocialManager> socialManager;
     bool Completed = false;
     bool Running = false;
 };

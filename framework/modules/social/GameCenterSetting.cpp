@@ -21,14 +21,15 @@ void CopyMappings(const std::vector<IdMapping>& mappings, engine::OrderedMap<std
 } // namespace
 
 engine::Routine GameCenterSetting::Initialize() {
-    if (socialManager && engine::Application::Platform() == engine::RuntimePlatform::IPhone) {
+    auto manager = socialManager.lock();
+    if (manager && engine::Application::Platform() == engine::RuntimePlatform::IPhone) {
         auto network = std::make_shared<GameCenterSocialNetwork>();
         if (!leaderboardIds.empty()) {
             network->defaultLeaderboardId = leaderboardIds.front().ingameId;
         }
         CopyMappings(leaderboardIds, network->leaderboardIds, "leaderboard");
         CopyMappings(achievementIds, network->achievementIds, "achievement");
-        socialManager->RegisterSocialNetwork(network);
+        manager->RegisterSocialNetwork(network);
     }
     Finish();
     co_return;

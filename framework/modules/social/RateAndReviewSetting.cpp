@@ -10,7 +10,7 @@
 namespace framework::modules::social {
 
 engine::Routine RateAndReviewSetting::Initialize() {
-    if (socialManager) {
+    if (auto manager = socialManager.lock()) {
         auto reviewer = std::make_shared<RateAndReview>();
         reviewer->currentVersion = version;
         reviewer->dayWillShowAfterAcceptLater = dayWillShowAfterAcceptLater;
@@ -23,7 +23,7 @@ engine::Routine RateAndReviewSetting::Initialize() {
         if (auto* storage = core::ServiceLocator::Get<core::IPersistentStorage>("default")) {
             RateAndReviewExtensions::Load(*reviewer, *storage);
         }
-        socialManager->RegisterSocialNetwork(reviewer);
+        manager->RegisterSocialNetwork(reviewer);
     }
     Finish();
     co_return;
