@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/net/CharmModel.h"
+#include "game/net/ErrorData.h"
+#include "game/net/RequestResults.h"
 #include "game/net/FightModel.h"
 #include "game/net/RequestResult.h"
 #include "game/net/UserModel.h"
@@ -79,6 +81,9 @@ TEST(WireModelTest, ListsCreatedEmptyStayEmptyWhenLeftOutOthersStayAbsent) {
     // A pet without "effect_description" has none; the claimed mission is one object under a plural key.
     EXPECT_EQ(Decode<Models::PetModel>(R"({"id":"a"})")->Description, nullptr);
     EXPECT_EQ(Decode<MissionClaimModel>(R"({"missions":{"mission_id":"M1"}})")->Mission->Id, "M1");
+    EXPECT_TRUE(Decode<RequestResults<CharmModel>>(R"({"success":true})")->data->empty());
+    EXPECT_EQ(Decode<RequestResults<CharmModel>>(R"({"data":[{"id":"c"}]})")->data->at(0)->Id, "c");
+    EXPECT_EQ(Decode<ErrorData>(R"({"message":"m","errorCode":7})")->errorCode, 7);
 }
 
 TEST(WireModelTest, TextsThatAreNotJsonOrDoNotFitFailWithWhereAndWhy) {
