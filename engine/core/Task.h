@@ -214,7 +214,7 @@ public:
 
 private:
     static Task<T> Wait(std::shared_ptr<State> state) {
-        // A named awaiter: g++ 12 destroys a temporary awaited in place twice, which dropped the shared state early.
+        // A named awaiter: g++ 12 destroys a temporary awaited in place twice, freeing the state early.
         Awaiter awaiter{state};
         if constexpr (std::is_void_v<T>) {
             co_await awaiter;

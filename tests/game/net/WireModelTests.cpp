@@ -4,9 +4,9 @@
 
 #include "game/net/CharmModel.h"
 #include "game/net/ErrorData.h"
-#include "game/net/RequestResults.h"
 #include "game/net/FightModel.h"
 #include "game/net/RequestResult.h"
+#include "game/net/RequestResults.h"
 #include "game/net/UserModel.h"
 #include "game/net/WireCodec.h"
 #include "game/net/requestdata/BuyPetData.h"
