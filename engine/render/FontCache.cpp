@@ -42,6 +42,9 @@ void FontCache::Clear() {
         if (e.texture) {
             SDL_DestroyTexture(e.texture);
         }
+        if (e.surface) {
+            SDL_FreeSurface(e.surface);
+        }
     }
     _entries.clear();
 }
@@ -107,9 +110,7 @@ int FontCache::LineHeight(int size, bool bold, bool italic) {
     return font ? TTF_FontLineSkip(font) : size;
 }
 
-SDL_Texture* FontCache::Render(const std::string& text, int size, bool bold, bool italic, int& width,
-                               int& height) {
-    width = height = 0;
+SDL_Surface* FontCache::RenderSurface(const std::string& text, int size, bool bold, bool italic) {
     TTF_Font* font = Font(size, bold, italic);
     if (!font || text.empty()) {
         return nullptr;
@@ -118,14 +119,32 @@ SDL_Texture* FontCache::Render(const std::string& text, int size, bool bold, boo
     if (!e.rendered) {
         e.rendered = true;
         SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(s);
+            s = converted;
+        }
         if (s) {
-            e.texture = SDL_CreateTextureFromSurface(_renderer, s);
+            e.surface = s;
             e.width = s->w;
             e.height = s->h;
-            SDL_FreeSurface(s);
-            if (e.texture) {
-                SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-            }
+        }
+    }
+    return e.surface;
+}
+
+SDL_Texture* FontCache::Render(const std::string& text, int size, bool bold, bool italic, int& width,
+                               int& height) {
+    width = height = 0;
+    SDL_Surface* s = RenderSurface(text, size, bold, italic);
+    if (!s) {
+        return nullptr;
+    }
+    Entry& e = Get(text, size, (bold ? 1 : 0) | (italic ? 2 : 0));
+    if (!e.texture) {
+        e.texture = SDL_CreateTextureFromSurface(_renderer, s);
+        if (e.texture) {
+            SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         }
     }
     width = e.width;

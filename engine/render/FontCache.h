@@ -7,6 +7,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine::render {
@@ -30,12 +31,15 @@ public:
     int LineHeight(int size, bool bold, bool italic);
     // A white texture of the text, owned by the cache; none for empty text or without a font.
     SDL_Texture* Render(const std::string& text, int size, bool bold, bool italic, int& width, int& height);
+    // The same text as a white ARGB surface, owned by the cache.
+    SDL_Surface* RenderSurface(const std::string& text, int size, bool bold, bool italic);
     void Clear();
 
 private:
     TTF_Font* Font(int size, bool bold, bool italic);
     struct Entry {
         SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr;
         int width = 0, height = 0;
         bool rendered = false;
     };

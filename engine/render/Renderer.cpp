@@ -267,6 +267,19 @@ void Renderer::FillRect(const Rect& s, const Color& c) {
     SDL_RenderFillRectF(_renderer, &r);
 }
 
+void Renderer::DrawTextPiece(const std::string& text, int size, bool bold, bool italic, float x, float top,
+                             const Color& c) {
+    int w = 0, h = 0;
+    SDL_Texture* t = _fonts->Render(text, size, bold, italic, w, h);
+    if (!t) {
+        return;
+    }
+    SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(t, Byte(c.a));
+    SDL_FRect d{x, top, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(_renderer, t, nullptr, &d);
+}
+
 void Renderer::DrawPlaceholder(const std::string& label, const Rect& s, const Color& c, const Rect* clip) {
     FillRect(s, Color(0.55f * c.r, 0.55f * c.g, 0.6f * c.b, 0.85f * c.a));
     SDL_SetRenderDrawColor(_renderer, 240, 240, 240, Byte(c.a));
@@ -277,18 +290,12 @@ void Renderer::DrawPlaceholder(const std::string& label, const Rect& s, const Co
     }
     int size = static_cast<int>(std::clamp(s.height * 0.25f, 10.0f, 22.0f));
     int w = 0, h = 0;
-    SDL_Texture* t = _fonts->Render(label, size, false, false, w, h);
-    if (!t) {
-        return;
-    }
+    _fonts->Measure(label, size, false, false, w, h);
     // The label is clipped to the placeholder so a long name never spills over its neighbours.
     Rect inner = clip ? Intersect(*clip, s) : s;
     SetClip(&inner);
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, Byte(c.a));
-    SDL_FRect d{s.x + (s.width - w) / 2, _height - (s.y + s.height / 2) - h / 2.0f, static_cast<float>(w),
-                static_cast<float>(h)};
-    SDL_RenderCopyF(_renderer, t, nullptr, &d);
+    DrawTextPiece(label, size, false, false, s.x + (s.width - w) / 2,
+                  _height - (s.y + s.height / 2) - h / 2.0f, Color(1, 1, 1, c.a));
     SetClip(clip);
 }
 
@@ -468,16 +475,7 @@ void Renderer::DrawCanvas(ui::Canvas* canvas) {
                     }
                     continue;
                 }
-                int w = 0, h = 0;
-                SDL_Texture* t = _fonts->Render(p.text, p.size, p.bold, p.italic, w, h);
-                if (!t) {
-                    continue;
-                }
-                SDL_SetTextureColorMod(t, Byte(pc.r), Byte(pc.g), Byte(pc.b));
-                SDL_SetTextureAlphaMod(t, Byte(pc.a));
-                SDL_FRect dst{box.x, _height - box.y - box.height, static_cast<float>(w),
-                              static_cast<float>(h)};
-                SDL_RenderCopyF(_renderer, t, nullptr, &dst);
+                DrawTextPiece(p.text, p.size, p.bold, p.italic, box.x, _height - box.y - box.height, pc);
             }
             continue;
         }
@@ -561,15 +559,7 @@ void Renderer::DrawWorld() {
                 if (p.text.empty()) {
                     continue;
                 }
-                int w = 0, h = 0;
-                SDL_Texture* tex = _fonts->Render(p.text, p.size, p.bold, p.italic, w, h);
-                if (!tex) {
-                    continue;
-                }
-                SDL_SetTextureColorMod(tex, Byte(p.color.r), Byte(p.color.g), Byte(p.color.b));
-                SDL_SetTextureAlphaMod(tex, Byte(p.color.a));
-                SDL_FRect dst{at.x + p.x, _height - at.y + p.y, static_cast<float>(w), static_cast<float>(h)};
-                SDL_RenderCopyF(_renderer, tex, nullptr, &dst);
+                DrawTextPiece(p.text, p.size, p.bold, p.italic, at.x + p.x, _height - at.y + p.y, p.color);
             }
             continue;
         }

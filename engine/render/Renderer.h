@@ -69,6 +69,9 @@ private:
     void DrawPlaceholder(const std::string& label, const Rect& screen, const Color& color, const Rect* clip);
     void FillRect(const Rect& screen, const Color& color);
     void FillSurface(const Rect& screen, const Color& color);
+    // One run of text whose top-left is (x, top) in SDL's top-down pixels.
+    void DrawTextPiece(const std::string& text, int size, bool bold, bool italic, float x, float top,
+                       const Color& color);
     void SetClip(const Rect* clip);
 
     SDL_Renderer* _renderer = nullptr;
