@@ -19,7 +19,7 @@ std::unique_ptr<Window> Window::Create(App& app, const std::string& title, int w
     std::unique_ptr<Window> w(new Window());
     w->_app = &app;
     w->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                  height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                  height, SDL_WINDOW_RESIZABLE);
     if (!w->_window) {
         Log::Error(std::string("Cannot create the window: ") + SDL_GetError());
         return nullptr;

@@ -3,11 +3,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Mask.h"
@@ -138,6 +142,73 @@ TEST(RenderTest, OversizedOrDamagedImagesAreRefusedBeforeDecoding) {
     EXPECT_NE(error.find("too large"), std::string::npos);
     std::vector<uint8_t> junk = {1, 2, 3, 4, 5};
     EXPECT_FALSE(world::Texture::Decode(junk, &error));
+}
+
+} // namespace
+
+namespace {
+
+// Counts clicks on its object.
+class ClickCounter : public Component, public ui::IPointerClickHandler {
+public:
+    int clicks = 0;
+    void OnPointerClick(ui::PointerEventData&) override { ++clicks; }
+};
+
+TEST(WindowTest, WindowTurnsSdlEventsIntoPointerInputWithYUp) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1); // a window without a display
+    testing_support::TestApp app;
+    auto window = render::Window::Create(app.GetApp(), "test", 400, 200);
+    ASSERT_TRUE(window);
+    ui::EventSystem events(app.GetApp());
+    auto* canvasObject = GameObject::CreateWith<ui::RectTransform>("Canvas");
+    canvasObject->AddComponent<ui::Canvas>();
+    auto* o = GameObject::CreateWith<ui::RectTransform>("Bottom", canvasObject->GetTransform());
+    auto* rt = static_cast<ui::RectTransform*>(o->GetTransform());
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetSizeDelta({100, 50}); // the bottom-left corner
+    o->AddComponent<ui::Image>();
+    auto* counter = o->AddComponent<ClickCounter>();
+
+    auto push = [](Uint32 type, int x, int y, Uint32 which) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.which = which;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    };
+    auto frame = [&] {
+        window->PumpEvents();
+        app.Step(1);
+    };
+    push(SDL_MOUSEBUTTONDOWN, 20, 190, 0); // SDL counts from the top: 10 px above the bottom
+    frame();
+    push(SDL_MOUSEBUTTONUP, 20, 190, 0);
+    frame();
+    EXPECT_EQ(counter->clicks, 1);
+    push(SDL_MOUSEBUTTONDOWN, 20, 10, 0); // the top of the window: nothing there
+    frame();
+    push(SDL_MOUSEBUTTONUP, 20, 10, 0);
+    frame();
+    // Mouse events SDL makes up from touches are ignored: touches arrive as finger events.
+    push(SDL_MOUSEBUTTONDOWN, 20, 190, SDL_TOUCH_MOUSEID);
+    frame();
+    push(SDL_MOUSEBUTTONUP, 20, 190, SDL_TOUCH_MOUSEID);
+    frame();
+    EXPECT_EQ(counter->clicks, 1);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.x = 0.05f;
+    finger.tfinger.y = 0.95f;
+    SDL_PushEvent(&finger);
+    frame();
+    finger.type = SDL_FINGERUP;
+    SDL_PushEvent(&finger);
+    frame();
+    EXPECT_EQ(counter->clicks, 2);
 }
 
 } // namespace
