@@ -100,6 +100,7 @@ protected:
         framework::core::ServiceLocator::Add<game::net::PlayerManager>(players, true, "default");
         network = std::make_shared<game::net::NetworkManager>();
         network->Initialize(server.BaseUrl(), server.BaseUrl(), "", kGameId, server.MaintenanceUrl());
+        framework::core::ServiceLocator::Add<game::net::NetworkManager>(network, true, "default");
     }
 
     std::string SavePath() const { return _folder + "/data/Data"; }
