@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/LoadingScene.h"
+#include "app/PlatformServices.h"
 #include "engine/core/App.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -29,6 +30,7 @@ int RunClient(const CommandLine& options) {
         engine::os::Paths::SetDataDir(options.dataDir);
     }
     engine::App app;
+    PlatformServices platform(app, options);
     LoadClientData();
     RegisterScenes();
     engine::SceneManager::LoadScene("Loading");
@@ -46,10 +48,14 @@ int RunClient(const CommandLine& options) {
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         // A stall (debugger, suspended laptop) must not jump the game clock by minutes.
+        platform.BeforeTick();
         app.Tick(std::min(dt, 0.25));
         ++ticks;
         auto next = now + std::chrono::duration_cast<Clock::duration>(frame);
         std::this_thread::sleep_until(next);
+    }
+    if (!options.screenshot.empty() && !platform.Screenshot(options.screenshot)) {
+        return 1;
     }
     return 0;
 }
