@@ -1,5 +1,7 @@
 #include "game/net/NetworkInitializer.h"
 
+#include <arpa/inet.h>
+
 #include "engine/core/Log.h"
 #include "engine/net/Url.h"
 #include "engine/os/ScreenAwake.h"
@@ -16,8 +18,13 @@ NetworkInitializer::ImageDownloaderFactory& Factory() {
     return factory;
 }
 
+// Names and addresses that never leave the machine: "localhost", 127.0.0.0/8 and ::1.
 bool IsLoopbackHost(const std::string& host) {
-    return host == "localhost" || host == "::1" || host == "[::1]" || host.rfind("127.", 0) == 0;
+    if (host == "localhost" || host == "::1" || host == "[::1]") {
+        return true;
+    }
+    in_addr address{};
+    return inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
 }
 
 std::string Checked(const std::string& url, const char* what, bool production) {
