@@ -27,8 +27,9 @@ PurchaseFailureReason ReasonFrom(int value) {
 
 class SimulatedStore::Controller : public IStoreController, public IExtensionProvider {
 public:
-    Controller(std::weak_ptr<SimulatedStore> store, std::vector<std::shared_ptr<StoreProduct>> catalogue)
-        : _store(std::move(store)), _catalogue(std::move(catalogue)) {}
+    Controller(SimulatedStore* store, std::weak_ptr<int> alive,
+               std::vector<std::shared_ptr<StoreProduct>> catalogue)
+        : _store(store), _alive(std::move(alive)), _catalogue(std::move(catalogue)) {}
 
     std::vector<std::shared_ptr<StoreProduct>> AllProducts() const override { return _catalogue; }
     std::shared_ptr<StoreProduct> WithId(const std::string& storeSpecificId) const override {
@@ -40,13 +41,14 @@ public:
         return nullptr;
     }
     void InitiatePurchase(const std::shared_ptr<StoreProduct>& product) override {
-        if (auto store = _store.lock()) {
-            store->Purchase(product);
+        if (_alive.lock()) {
+            _store->Purchase(product);
         }
     }
 
 private:
-    std::weak_ptr<SimulatedStore> _store;
+    SimulatedStore* _store;
+    std::weak_ptr<int> _alive;
     std::vector<std::shared_ptr<StoreProduct>> _catalogue;
 };
 
@@ -86,11 +88,11 @@ void SimulatedStore::Initialize(std::weak_ptr<IStoreListener> listener,
                                 std::vector<ProductDefinition> definitions) {
     ++_initializeCount;
     _listener = listener;
-    std::weak_ptr<SimulatedStore> self = weak_from_this();
-    Answer([self, listener, definitions] {
-        auto store = self.lock();
+    std::weak_ptr<int> alive = _lifetime;
+    SimulatedStore* store = this;
+    Answer([store, alive, listener, definitions] {
         auto target = listener.lock();
-        if (!store || !target) {
+        if (!alive.lock() || !target) {
             return;
         }
         if (store->initializeFailure >= 0) {
@@ -118,7 +120,7 @@ void SimulatedStore::Initialize(std::weak_ptr<IStoreListener> listener,
             product->metadata.localizedDescription = known->description;
             catalogue.push_back(std::move(product));
         }
-        store->_controller = std::make_shared<Controller>(self, std::move(catalogue));
+        store->_controller = std::make_shared<Controller>(store, alive, std::move(catalogue));
         target->OnInitialized(store->_controller, store->_controller);
         // Transactions left pending are offered again once the store runs.
         auto pending = std::move(store->_pending);
@@ -155,10 +157,10 @@ void SimulatedStore::Purchase(std::shared_ptr<StoreProduct> product) {
         return;
     }
     _purchaseRequests.push_back(product->storeSpecificId);
-    std::weak_ptr<SimulatedStore> self = weak_from_this();
-    Answer([self, product] {
-        auto store = self.lock();
-        if (!store) {
+    std::weak_ptr<int> alive = _lifetime;
+    SimulatedStore* store = this;
+    Answer([store, alive, product] {
+        if (!alive.lock()) {
             return;
         }
         auto target = store->_listener.lock();
@@ -189,10 +191,11 @@ bool SimulatedStore::DeliverUnrequestedPurchase(const std::string& storeId) {
     if (!product) {
         return false;
     }
-    std::weak_ptr<SimulatedStore> self = weak_from_this();
+    std::weak_ptr<int> alive = _lifetime;
+    SimulatedStore* store = this;
     auto purchase = Purchased(*product);
-    Answer([self, purchase] {
-        if (auto store = self.lock()) {
+    Answer([store, alive, purchase] {
+        if (alive.lock()) {
             store->Deliver(purchase);
         }
     });

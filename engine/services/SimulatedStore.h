@@ -72,6 +72,9 @@ private:
     int _completed = 0;
     int _initializeCount = 0;
     int _nextTransaction = 1;
+    // Lets an answer scheduled for a later tick tell that the store is gone (data assets are not
+    // necessarily owned in a way that shared_from_this could see).
+    std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
 };
 
 MENAGERIE_TYPE(SimulatedStoreProduct, "engine::services::SimulatedStoreProduct")
