@@ -8,6 +8,9 @@
 #include "engine/os/Paths.h"
 #include "engine/os/Preferences.h"
 #include "framework/core/ServiceLocator.h"
+#include "game/net/EnergyHubDetail.h"
+#include "game/net/EnergyHubInfo.h"
+#include "game/net/EnergyHubText.h"
 #include "game/net/EnergySystem.h"
 #include "game/net/EnergySystemInitializer.h"
 #include "game/net/IGameDataHolder.h"
@@ -225,4 +228,43 @@ TEST_F(EnergySystemTests, ASecondEnergySystemRemovesItselfAndTicksRaiseTheEvent)
     EXPECT_EQ(EnergySystem::Instance(), first);
     app->RunFor(3.0);
     EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(EnergySystemTests, ViewsRedrawOnEveryTickAndADestroyedOneLeavesTheOthersSubscribed) {
+    auto* energy = Start();
+    auto text = [](const char* name) {
+        return engine::GameObject::Create(name)->AddComponent<engine::ui::Text>();
+    };
+    auto* infoValue = text("info value");
+    auto* infoCooldown = text("info cooldown");
+    auto* detailValue = text("detail value");
+    auto* detailCooldown = text("detail cooldown");
+    auto* info = engine::GameObject::Create("Info")->AddComponent<EnergyHubInfo>();
+    info->_txtCurrentValue.Reset(infoValue);
+    info->_txtCooldownTime.Reset(infoCooldown);
+    auto* detail = engine::GameObject::Create("Detail")->AddComponent<EnergyHubDetail>();
+    detail->_txtCurrentValue.Reset(detailValue);
+    detail->_txtCooldownTime.Reset(detailCooldown);
+    auto* second = engine::GameObject::Create("Info 2")->AddComponent<EnergyHubInfo>();
+    Tick();
+    EXPECT_EQ(infoValue->GetText(), "2/5");
+    EXPECT_EQ(detailValue->GetText(), "2/5");
+    EXPECT_TRUE(infoCooldown->GetGameObject()->ActiveSelf());
+
+    energy->UseEnergy(1);
+    engine::Destroy(second->GetGameObject());
+    Tick();
+    EXPECT_EQ(infoValue->GetText(), "1/5");
+    EXPECT_EQ(detailValue->GetText(), "1/5");
+    EXPECT_EQ(energy->OnCoolDownTimeChange.SubscriberCount(), 2u);
+
+    EXPECT_EQ(EnergyHubText::Format("+{0} in {1}:{2}:{3} {x} {9}", {"1", "01", "15", "00"}),
+              "+1 in 01:15:00 {x} {9}");
+    EXPECT_EQ(EnergyHubText::TwoDigits(5), "05");
+    EXPECT_EQ(EnergyHubText::TwoDigits(12), "12");
+
+    detail->OnClose();
+    EXPECT_FALSE(detail->GetGameObject()->ActiveSelf());
+    detail->Show();
+    EXPECT_TRUE(detail->GetGameObject()->ActiveSelf());
 }
