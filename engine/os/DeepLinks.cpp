@@ -341,6 +341,22 @@ bool DeepLinks::Forward(const std::string& socketPath, const std::string& link) 
     return got > 0 && std::string_view(reply, static_cast<std::size_t>(got)) == Acknowledge;
 }
 
+bool DeepLinks::ForwardOrListen(const std::string& link, const std::string& socketPath) {
+    std::string path = socketPath.empty() ? DefaultSocketPath() : socketPath;
+    if (!link.empty() && Forward(path, link)) {
+        return true;
+    }
+    if (!link.empty()) {
+        if (IsAcceptable(link)) {
+            Deliver(link);
+        } else {
+            engine::Log::Warning("[DeepLinks] The start-up link is malformed and was dropped");
+        }
+    }
+    StartListening(path);
+    return false;
+}
+
 void DeepLinks::Reset() {
     StopListening();
     State& state = Shared();

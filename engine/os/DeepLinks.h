@@ -42,6 +42,11 @@ public:
     // Sends the link to the client listening on the socket; true when it confirmed the receipt.
     static bool Forward(const std::string& socketPath, const std::string& link);
 
+    // Start-up with "--deeplink URL" (an empty link when there was none): hands the link to a client that is
+    // already running and returns true (this launch then exits); otherwise keeps the link for this client,
+    // starts listening on `socketPath` (DefaultSocketPath() when empty) and returns false.
+    static bool ForwardOrListen(const std::string& link, const std::string& socketPath = "");
+
     // A link fit to hand on: not empty, at most MaxLinkLength bytes, no control characters.
     static bool IsAcceptable(std::string_view link);
 

@@ -66,6 +66,19 @@ TEST_F(DeepLinksTests, ASocketFileLeftByACrashedClientIsTakenOver) {
     EXPECT_EQ(DeepLinks::TakePending(), "https://game.test/x");
 }
 
+TEST_F(DeepLinksTests, AStartUpLinkGoesToTheRunningClientOrStaysWithThisOne) {
+    TempFolder folder;
+    std::string socket = folder / "deeplink.sock";
+    // First launch: nobody runs yet, so the link stays here and this client listens.
+    EXPECT_FALSE(DeepLinks::ForwardOrListen("https://game.test/first", socket));
+    EXPECT_TRUE(DeepLinks::IsListening());
+    EXPECT_EQ(DeepLinks::TakePending(), "https://game.test/first");
+    // A second launch finds it running and hands its link over.
+    EXPECT_TRUE(DeepLinks::ForwardOrListen("https://game.test/second", socket));
+    _app.Step();
+    EXPECT_EQ(DeepLinks::TakePending(), "https://game.test/second");
+}
+
 TEST(ScreenAwakeTests, KeepsTheFlagWithoutAWindow) {
     engine::os::ScreenAwake::SetNeverSleep(true);
     EXPECT_TRUE(engine::os::ScreenAwake::IsNeverSleep());
