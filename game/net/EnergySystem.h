@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -63,7 +64,10 @@ public:
     void SaveCooldownStartTime(engine::os::DateTime startTime);
     bool HasCooldownExpired() const;
     void ClearSavedCooldownStartTime();
-    // The fade-scale effect of this object; the screen shell's effect handler plays it when present.
+    // The fade-scale effect of this object, handed over by the scene that builds it (the effect lives in the
+    // screen shell); without one the object is switched on and off.
+    std::function<void()> showEffect;
+    std::function<void()> hideEffect;
     void Show();
     void Hide();
 
