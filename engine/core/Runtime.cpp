@@ -382,6 +382,9 @@ void Runtime::DestroyComponentNow(Component* c) {
 }
 
 void Runtime::DestroyAll(bool includeSurvivors) {
+    if (includeSurvivors) {
+        _tearingDown = true;
+    }
     auto roots = _roots;
     for (GameObject* root : roots) {
         if (!root->IsDestroyed() && (includeSurvivors || !root->_survivesSceneLoads)) {

@@ -44,6 +44,8 @@ public:
     void QueueDestroy(Object* object);
     void DestroyNow(Object* object);
     void DestroyAll(bool includeSurvivors);
+    // True while the whole world goes (the app quits or is destroyed), survivors included.
+    bool IsTearingDown() const { return _tearingDown; }
 
     // Routines.
     RoutineHandle StartRoutine(Component* owner, Routine routine);
@@ -94,6 +96,7 @@ private:
     void CollectSubtree(GameObject* object, std::vector<GameObject*>& out);
 
     unsigned long long _generation;
+    bool _tearingDown = false;
 
     std::vector<std::unique_ptr<GameObject>> _objects; // creation order; null slots are compacted
     size_t _deadSlots = 0;
