@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/os/Paths.h"
+#include "game/ui/ShellBindings.h"
 
 namespace app {
 
@@ -31,6 +32,7 @@ int RunClient(const CommandLine& options) {
     }
     engine::App app;
     PlatformServices platform(app, options);
+    game::ui::ShellBindings::Install();
     LoadClientData();
     RegisterScenes();
     engine::SceneManager::LoadScene("Loading");

@@ -7,6 +7,8 @@
 #include "engine/data/AssetDatabase.h"
 #include "framework/core/LoaderContainer.h"
 #include "framework/core/SceneLoader.h"
+#include "game/ui/LoadingScreenPrefab.h"
+#include "game/ui/SharedServicesPrefab.h"
 
 namespace app {
 
@@ -30,8 +32,11 @@ void BuildLoadingScene() {
         engine::Log::Error(std::string("The start-up container asset \"") + StartupLoaderName +
                            "\" is missing");
     }
+    game::ui::SharedServicesPrefab::Build(); // first: the loader screen plays music when it starts
     engine::GameObject* object = engine::GameObject::Create("SceneLoader");
-    object->AddComponent<framework::core::SceneLoader>()->SetLoader(container);
+    auto* loader = object->AddComponent<framework::core::SceneLoader>();
+    loader->SetLoader(container);
+    game::ui::LoadingScreenPrefab::Build(loader);
 }
 
 } // namespace app

@@ -9,7 +9,8 @@ inline constexpr const char* StartupLoaderName = "StartupLoader";
 // replacing what it held; false when a file could not be read (each is logged).
 bool LoadClientData();
 
-// Builds the "Loading" scene: the object carrying the SceneLoader with the start-up container.
+// Builds the "Loading" scene: the run-long services, the object carrying the SceneLoader with the
+// start-up container, and the splash, loader screen and transition bar.
 void BuildLoadingScene();
 
 } // namespace app

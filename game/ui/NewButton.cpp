@@ -32,6 +32,9 @@ void NewButton::ApplyNormalSprite() {
 
 void NewButton::SetInteractable(bool isInteractive) {
     try {
+        if (!_targetGraphic) { // also before the control has woken
+            _targetGraphic = GetComponent<engine::ui::Image>();
+        }
         auto* image = _targetGraphic.Get();
         if (!image) {
             throw std::runtime_error("NewButton '" + GetGameObject()->Name() + "' has no target graphic");

@@ -18,6 +18,9 @@ void NewToggle::Awake() {
 
 void NewToggle::SetActive(bool isActive) {
     try {
+        if (!_targetGraphic) { // also before the control has woken
+            _targetGraphic = GetComponent<engine::ui::Image>();
+        }
         auto* image = _targetGraphic.Get();
         if (!image) {
             throw std::runtime_error("NewToggle '" + GetGameObject()->Name() + "' has no target graphic");

@@ -40,7 +40,11 @@ void PoolingManager::StartDependencyCheck() {
 }
 
 void PoolingManager::OnDestroy() {
-    framework::core::ServiceLocator::Clear();
+    // When the whole app goes the registry is left alone: nothing runs after it, and what the run left
+    // there stays readable until the process ends.
+    if (!engine::Runtime::Get().IsTearingDown()) {
+        framework::core::ServiceLocator::Clear();
+    }
     if (_dependencyCheck.valid()) {
         _dependencyCheck.wait();
     }

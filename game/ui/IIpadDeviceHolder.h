@@ -1,0 +1,13 @@
+#pragma once
+
+namespace game::ui {
+
+// The game data holder's tablet flag, as the background scaler sets it; the holder registers itself under
+// this interface as "default".
+class IIpadDeviceHolder {
+public:
+    virtual ~IIpadDeviceHolder() = default;
+    virtual void SetIpadDevice() = 0;
+};
+
+} // namespace game::ui

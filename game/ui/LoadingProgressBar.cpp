@@ -1,0 +1,86 @@
+#include "game/ui/LoadingProgressBar.h"
+
+#include "framework/core/ServiceLocator.h"
+#include "game/ui/ViewManager.h"
+
+namespace game::ui {
+
+void LoadingProgressBar::Awake() {
+    framework::core::ServiceLocator::Add<LoadingProgressBar>(this, true, "default");
+    engine::GameObject::DontDestroyOnLoad(GetGameObject());
+}
+
+void LoadingProgressBar::SetParts(engine::ui::Slider* mainSlider, engine::GameObject* mainLogo,
+                                  engine::GameObject* mask) {
+    _mainSlider = mainSlider;
+    _mainLogo = mainLogo;
+    _mask = mask;
+}
+
+void LoadingProgressBar::SetSlider(float value) {
+    if (auto* slider = _mainSlider.Get()) {
+        slider->SetValueWithoutNotify(value);
+    }
+}
+
+void LoadingProgressBar::StartRun(LoadingCompleted onLoadingComplete) {
+    if (auto* viewManager = ViewManager::Instance()) {
+        viewManager->SetPendingShowViewStatus(true);
+    }
+    _currentProcess = 0;
+    _nextProcess = 0;
+    SetSlider(0);
+    _onLoadingCompleted = std::move(onLoadingComplete);
+    // An inactive bar could not run its crawl and would hold the busy flag for good.
+    if (!GetGameObject()->ActiveInHierarchy()) {
+        GetGameObject()->SetActive(true);
+    }
+    StopRoutine(_crawl); // one crawl at a time, or the bar would climb twice as fast
+    _crawl = StartRoutine(Crawl());
+}
+
+void LoadingProgressBar::SetProgressValue(const std::string&, float value) {
+    if (value > _currentProcess) {
+        _nextProcess = value;
+    }
+}
+
+engine::Routine LoadingProgressBar::Crawl() {
+    while (true) {
+        if (_currentProcess >= 1) {
+            if (_onLoadingCompleted) {
+                LoadingCompleted completed = _onLoadingCompleted;
+                completed("");
+            }
+            co_await engine::WaitForSeconds(HideDelaySeconds);
+            if (auto* viewManager = ViewManager::Instance()) {
+                viewManager->SetPendingShowViewStatus(false);
+            }
+            if (auto* logo = _mainLogo.Get()) {
+                logo->SetActive(false);
+            }
+            if (auto* mask = _mask.Get()) {
+                mask->SetActive(true);
+            }
+            SetSlider(0);
+            GetGameObject()->SetActive(false); // ends this routine
+            co_return;
+        }
+        if (_currentProcess > _nextProcess) {
+            co_await engine::WaitForSeconds(IdleCheckSeconds);
+        } else {
+            _currentProcess += Step;
+            SetSlider(_currentProcess);
+            co_await engine::WaitForSeconds(StepSeconds);
+        }
+    }
+}
+
+void LoadingProgressBar::Reflect(engine::Visitor& visitor) {
+    Component::Reflect(visitor);
+    visitor.Field("_mainSlider", _mainSlider);
+    visitor.Field("_mainLogo", _mainLogo);
+    visitor.Field("_mask", _mask);
+}
+
+} // namespace game::ui

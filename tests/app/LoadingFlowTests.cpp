@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/ClientApp.h"
+#include "app/LoadingScene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/os/Paths.h"
+#include "engine/os/Preferences.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Screen.h"
+#include "framework/core/ServiceLocator.h"
+#include "game/ui/LoadingProgressBar.h"
+#include "support/TestApp.h"
+
+namespace {
+
+// RGB of one pixel of a PNG, origin top-left.
+SDL_Color PixelAt(const std::string& path, int x, int y) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        return {0, 0, 0, 0};
+    }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    SDL_Color c{p[0], p[1], p[2], p[3]};
+    SDL_FreeSurface(s);
+    return c;
+}
+
+bool IsBarGreen(SDL_Color c) {
+    return c.g > 150 && c.r < 120 && c.b < 150;
+}
+
+TEST(LoadingFlowTest, TheClientGoesFromTheSplashThroughTheBarToTheMainMenu) {
+    char pattern[] = "/tmp/menagerie-loading-XXXXXX";
+    std::string folder = ::mkdtemp(pattern);
+    engine::os::Paths::SetDataDir(folder);
+    engine::os::Preferences::Reload();
+    framework::core::ServiceLocator::Clear();
+    {
+        testing_support::TestApp app;
+        engine::ui::Screen::SetSize(1920, 1080);
+        ASSERT_TRUE(app::LoadClientData());
+        app::RegisterScenes();
+        app.LoadScene("Loading");
+
+        // The bar's fill starts at the left end of its track, 140 pixels above the bottom.
+        const int x = 400, y = 1080 - 140;
+        app.RunFor(0.5);
+        const std::string splash = folder + "/splash.png";
+        ASSERT_TRUE(engine::render::Renderer::CaptureScreen(splash));
+        EXPECT_FALSE(IsBarGreen(PixelAt(splash, x, y)));
+
+        app.RunFor(2.2);
+        auto* bar = framework::core::ServiceLocator::Get<game::ui::LoadingProgressBar>("default");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_GT(bar->CurrentProcess(), 0.1f);
+        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Loading");
+        const std::string shot = folder + "/bar.png";
+        ASSERT_TRUE(engine::render::Renderer::CaptureScreen(shot));
+        EXPECT_TRUE(IsBarGreen(PixelAt(shot, x, y)));
+
+        ASSERT_TRUE(app.RunUntil([] { return engine::SceneManager::ActiveSceneName() == "MainMenu"; }, 3));
+        app.RunFor(0.6);
+        EXPECT_FALSE(bar->GetGameObject()->ActiveSelf());
+        EXPECT_TRUE(app.Logs().ContainsExact("Scene loaded: MainMenu"));
+        EXPECT_EQ(app.Logs().Count(engine::LogLevel::Error), 0);
+    }
+    engine::SceneManager::ClearRegistrations();
+    framework::core::ServiceLocator::Clear();
+    engine::os::Paths::SetDataDir("");
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
