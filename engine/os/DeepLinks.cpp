@@ -43,9 +43,11 @@ struct State {
     Listener listener;
 };
 
+// Never destroyed: services that unsubscribe in their destructors may outlive function statics at exit, and
+// a listener thread still running then must not meet a destroyed std::thread.
 State& Shared() {
-    static State state;
-    return state;
+    static State* state = new State;
+    return *state;
 }
 
 bool FillAddress(const std::string& path, sockaddr_un& address) {
