@@ -30,7 +30,7 @@ public:
     void PoolObject(const std::string& key, engine::GameObject* object, const engine::Vector3& position);
 
     // As GetPoolObject for components of type T; a key's first use makes its five spares over five
-    // frames. Errors are not caught.
+    // frames. Errors are not caught: a missing template throws std::invalid_argument.
     template <class T>
     T* GetPoolComponent(const std::string& key, T* templateComponent, const engine::Vector3& position,
                         const engine::Vector3& rotation, engine::Transform* parent = nullptr);
@@ -72,6 +72,12 @@ T* PoolingManager::GetPoolComponent(const std::string& key, T* templateComponent
     if (!parent) {
         parent = OwnTransform();
     }
+    auto instantiate = [&] {
+        if (!templateComponent) {
+            throw std::invalid_argument("no template for component pool " + key);
+        }
+        return engine::Instantiate(templateComponent, parent);
+    };
     T* result = nullptr;
     auto& queue = dicComponents[key];
     if (!queue.empty()) {
@@ -79,11 +85,11 @@ T* PoolingManager::GetPoolComponent(const std::string& key, T* templateComponent
         queue.pop_front();
         result = dynamic_cast<T*>(entry.Get());
         if (!result) { // destroyed while pooled, or another type under the same key
-            result = engine::Instantiate(templateComponent, parent);
+            result = instantiate();
         }
     } else {
+        result = instantiate();
         StartRoutine(CreateSpareComponents<T>(key, engine::Ref<T>(templateComponent)));
-        result = engine::Instantiate(templateComponent, parent);
     }
     Place(result->GetTransform(), parent, position, rotation);
     result->GetGameObject()->SetActive(true);

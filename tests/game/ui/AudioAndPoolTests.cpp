@@ -179,6 +179,8 @@ TEST_F(PoolTest, TheFirstComponentOfAKeyComesAtOnceAndItsSparesOnePerFrame) {
     }
     EXPECT_EQ(pooled, (std::vector<size_t>{1, 2, 3, 4, 5, 5, 5}));
 
+    EXPECT_THROW(pool->GetPoolComponent<PoolTarget>("P_NEW", nullptr, {}, {}), std::invalid_argument);
+
     pool->PoolComponent(GameConstant::P_PET_CARD, card, {});
     EXPECT_EQ(pool->PooledComponentCount(GameConstant::P_PET_CARD), 6u);
     EXPECT_FALSE(card->GetGameObject()->ActiveSelf());

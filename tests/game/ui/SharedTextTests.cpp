@@ -7,10 +7,12 @@
 #include "engine/os/Paths.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Toggle.h"
 #include "framework/core/ServiceLocator.h"
 #include "game/ui/BackgroundAspectScaler.h"
 #include "game/ui/GameConstant.h"
 #include "game/ui/IIpadDeviceHolder.h"
+#include "game/ui/LanguageChooseToggle.h"
 #include "game/ui/LanguageManager.h"
 #include "game/ui/UiFactory.h"
 #include "tests/game/ui/ShellFixture.h"
@@ -42,6 +44,19 @@ TEST_F(SharedTextTest, TheDeviceLanguageMapsToThreeTables) {
     for (const auto& [language, table] : cases) {
         EXPECT_EQ(LanguageManager::LanguageFor(language), table);
     }
+}
+
+TEST_F(SharedTextTest, SwitchingALanguageToggleOnMakesItsLanguageCurrent) {
+    auto* o = game::ui::UiFactory::CreateStretched("Vietnamese", nullptr);
+    auto* toggle = o->AddComponent<engine::ui::Toggle>();
+    toggle->SetIsOnWithoutNotify(false);
+    auto* chooser = o->AddComponent<game::ui::LanguageChooseToggle>();
+    chooser->SetLanguage("Vietnamese");
+    toggle->SetIsOn(true);
+    EXPECT_EQ(engine::services::Localization::CurrentLanguage(), "Vietnamese");
+    LanguageManager::SetGameLanguage("English");
+    toggle->SetIsOn(false);
+    EXPECT_EQ(engine::services::Localization::CurrentLanguage(), "English");
 }
 
 TEST_F(SharedTextTest, TwinConstantsMatchTheSameCharmClass) {
