@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/os/DeepLinks.h"
 #include "engine/os/Paths.h"
 #include "game/ui/ShellBindings.h"
 
@@ -30,6 +31,14 @@ int RunClient(const CommandLine& options) {
     if (!options.dataDir.empty()) {
         engine::os::Paths::SetDataDir(options.dataDir);
     }
+    // A second launch with a link hands it to the client already running and ends.
+    if (engine::os::DeepLinks::ForwardOrListen(options.deeplink)) {
+        engine::Log::Info("Deep link handed to the running client");
+        return 0;
+    }
+    struct StopListening {
+        ~StopListening() { engine::os::DeepLinks::StopListening(); }
+    } stopListening;
     engine::App app;
     PlatformServices platform(app, options);
     game::ui::ShellBindings::Install();
