@@ -5,6 +5,7 @@
 
 #include "app/LoadingScene.h"
 #include "app/PlatformServices.h"
+#include "app/ServerAddresses.h"
 #include "engine/core/App.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -43,6 +44,7 @@ int RunClient(const CommandLine& options) {
     PlatformServices platform(app, options);
     game::ui::ShellBindings::Install();
     LoadClientData();
+    ApplyServerAddresses(options);
     RegisterScenes();
     engine::SceneManager::LoadScene("Loading");
 
