@@ -45,6 +45,7 @@ int RunClient(const CommandLine& options) {
     game::ui::ShellBindings::Install();
     LoadClientData();
     ApplyServerAddresses(options);
+    platform.StartReachability(app, ReachabilityProbeUrl());
     RegisterScenes();
     engine::SceneManager::LoadScene("Loading");
 

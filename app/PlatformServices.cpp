@@ -4,6 +4,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/Reachability.h"
 #include "engine/os/Paths.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -32,9 +33,20 @@ PlatformServices::PlatformServices(engine::App& app, const CommandLine& options)
 PlatformServices::~PlatformServices() {
     _window.reset();
     _events.reset();
+    _reachability.reset();
     _http.reset();
     engine::services::Analytics::SetSink(nullptr);
     engine::audio::Audio::UseBackend(engine::audio::AudioBackendKind::Null);
+}
+
+void PlatformServices::StartReachability(engine::App& app, const std::string& url) {
+    if (url.empty()) {
+        engine::Log::Warning("No server address to probe; the connection is never verified");
+        return;
+    }
+    engine::net::ReachabilitySettings settings;
+    settings.url = url;
+    _reachability = std::make_unique<engine::net::Reachability>(app, *_http, settings);
 }
 
 void PlatformServices::BeforeTick() {

@@ -9,7 +9,8 @@ namespace engine {
 class App;
 namespace net {
 class HttpClient;
-}
+class Reachability;
+} // namespace net
 namespace ui {
 class EventSystem;
 }
@@ -33,9 +34,12 @@ public:
     bool Screenshot(const std::string& path);
 
     engine::net::HttpClient& Http() { return *_http; }
+    // Starts probing whether the servers can be reached; nothing without an address.
+    void StartReachability(engine::App& app, const std::string& url);
 
 private:
     std::unique_ptr<engine::net::HttpClient> _http;
+    std::unique_ptr<engine::net::Reachability> _reachability;
     std::unique_ptr<engine::ui::EventSystem> _events;
     std::unique_ptr<engine::render::Window> _window;
 };

@@ -19,4 +19,11 @@ void ApplyServerAddresses(const CommandLine& options) {
     }
 }
 
+std::string ReachabilityProbeUrl() {
+    for (auto& step : engine::data::AssetDatabase::Shared().All<game::net::NetworkInitializer>()) {
+        return step->production ? step->maintenanceProdUrl : step->maintenanceUrl;
+    }
+    return {};
+}
+
 } // namespace app
