@@ -10,6 +10,7 @@
 #include "engine/core/Task.h"
 #include "engine/world/Sprite.h"
 #include "engine/world/Texture.h"
+#include "game/ui/IIpadDeviceHolder.h"
 #include "game/net/CharmModel.h"
 #include "game/net/EnergySystemInitializer.h"
 #include "game/net/IGameDataHolder.h"
@@ -35,7 +36,9 @@ namespace game::shop {
 // sprites, and the cached image download with one retry counter shared by every download. Unique service
 // "default" of its own class (and of IGameDataHolder, which the session and the energy system use). Create it
 // with std::make_shared: downloads and fetches in flight keep it alive.
-class GameManager : public game::net::IGameDataHolder, public std::enable_shared_from_this<GameManager> {
+class GameManager : public game::net::IGameDataHolder,
+                    public game::ui::IIpadDeviceHolder,
+                    public std::enable_shared_from_this<GameManager> {
 public:
     using TextureCallback = std::function<void(std::shared_ptr<engine::world::Texture>)>;
 
@@ -55,6 +58,8 @@ public:
     void SetIsGuest(bool value) { _isGuest = value; }
     void SetIsLogin(bool value) { _isLogin = value; }
     void SetCurrentDevice(bool isIpad) { _isIpadDevice = isIpad; }
+    // The background scaler found a tablet-shaped screen.
+    void SetIpadDevice() override { _isIpadDevice = true; }
 
     game::net::NetworkManager* NetworkManager() const;
     std::shared_ptr<game::net::PlayerModel> Player() const;

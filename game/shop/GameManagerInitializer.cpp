@@ -24,6 +24,8 @@ engine::Routine GameManagerInitializer::InitializeBody() {
     ServiceLocator::Add<GameManager>(holder, true, "default");
     ServiceLocator::Add<game::net::IGameDataHolder>(
         std::static_pointer_cast<game::net::IGameDataHolder>(holder), true, "default");
+    ServiceLocator::Add<game::ui::IIpadDeviceHolder>(
+        std::static_pointer_cast<game::ui::IIpadDeviceHolder>(holder), true, "default");
     co_return;
 }
 

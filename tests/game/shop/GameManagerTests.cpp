@@ -236,5 +236,9 @@ TEST(GameManagerInitializerTests, CreatesTheHolderWithTheEnergyStepItDependsOn) 
     EXPECT_EQ(holder->TestString, "default");
     EXPECT_EQ(holder->EnergySystemConfig(), energy);
     EXPECT_EQ(ServiceLocator::Get<IGameDataHolder>("default"), static_cast<IGameDataHolder*>(holder));
+    auto* tablet = ServiceLocator::Get<game::ui::IIpadDeviceHolder>("default");
+    ASSERT_EQ(tablet, static_cast<game::ui::IIpadDeviceHolder*>(holder));
+    tablet->SetIpadDevice();
+    EXPECT_TRUE(holder->IsIpadDevice());
     ServiceLocator::Clear();
 }
