@@ -93,6 +93,7 @@ TEST_F(BattleShellTest, TheErrorReportHoldsTheNoteAndTheLastFightAsOneSerialized
     helper->SetParts(note, status);
     const std::string path = folder + "/Desktop/tamblet_error.txt";
 
+    game::battle::BattleDevHelper::SetDeveloperBuild(false);
     helper->OnSubmitLog(); // not a developer build: nothing is written
     EXPECT_FALSE(engine::os::File::Exists(path));
 
