@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "TestTypes.h"
 #include "engine/data/AssetDatabase.h"
 

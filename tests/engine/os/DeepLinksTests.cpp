@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/os/DeepLinks.h"
 #include "engine/os/ScreenAwake.h"
 #include "support/TestApp.h"

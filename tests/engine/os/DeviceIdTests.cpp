@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/os/DeviceId.h"
 #include "engine/os/File.h"
 #include "engine/os/Paths.h"

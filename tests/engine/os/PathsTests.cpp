@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/os/Paths.h"
 
 using engine::os::Paths;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/os/File.h"
 #include "engine/os/Paths.h"
 #include "engine/os/PreferenceStore.h"

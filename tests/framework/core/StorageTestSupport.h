@@ -14,29 +14,11 @@
 #include "framework/core/PersistentStorage.h"
 #include "framework/core/SerializerReader.h"
 #include "framework/core/SerializerWriter.h"
+#include "support/TempFolder.h"
 
 namespace storage_tests {
 
-// A fresh folder under the system's temporary folder, removed with everything in it at scope end.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "menagerie-fwdata-XXXXXX").string();
-        _path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(_path, error);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& Path() const { return _path; }
-    std::string operator/(const std::string& name) const { return _path + "/" + name; }
-
-private:
-    std::string _path;
-};
+using ::TempFolder;
 
 inline std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

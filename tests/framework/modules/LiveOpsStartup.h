@@ -10,7 +10,7 @@
 #include "framework/core/PersistentStorageInitializer.h"
 #include "framework/core/ServiceLocator.h"
 #include "support/TestApp.h"
-#include "tests/engine/os/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace liveops_tests {
 

@@ -8,7 +8,7 @@
 #include "framework/core/SerializerReader.h"
 #include "framework/core/SerializerWriter.h"
 #include "framework/core/ServiceLocator.h"
-#include "tests/engine/os/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace liveops_tests {
 

@@ -8,7 +8,7 @@
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "menagerie-os-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "menagerie-test-XXXXXX").string();
         _path = ::mkdtemp(pattern.data());
     }
     ~TempFolder() {
