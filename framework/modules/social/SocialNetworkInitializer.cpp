@@ -6,6 +6,7 @@
 #include "framework/core/ManifestInitializer.h"
 #include "framework/core/PersistentStorageInitializer.h"
 #include "framework/core/ServiceLocator.h"
+#include "framework/core/SettingRoutines.h"
 #include "framework/modules/social/SocialManager.h"
 
 namespace framework::modules::social {
@@ -54,38 +55,12 @@ engine::Routine SocialNetworkInitializer::InitializeBody() {
 }
 
 engine::Routine SocialNetworkInitializer::UpdateRoutine() {
-    std::vector<std::shared_ptr<BaseSocialNetworkSetting>> settings = Settings();
-    while (true) {
-        bool all = true;
-        for (const auto& setting : settings) {
-            bool done = setting->Completed;
-            if (!done && !setting->Running) {
-                setting->Running = true;
-                setting->RunRoutine(setting->Initialize());
-                done = setting->Completed;
-            }
-            all = all && done;
-        }
-        if (all) {
-            _hasCompleteProcess = true;
-            co_return;
-        }
-        co_await engine::NextFrame();
-    }
+    return core::InitializeSettings(Settings(), &_hasCompleteProcess);
 }
 
 engine::Routine SocialNetworkInitializer::ProgressRoutine() {
-    std::vector<std::shared_ptr<BaseSocialNetworkSetting>> settings = Settings();
-    float total = static_cast<float>(settings.size());
-    while (true) {
-        auto completed =
-            std::count_if(settings.begin(), settings.end(), [](const auto& s) { return s->Completed; });
-        if (static_cast<size_t>(completed) == settings.size()) {
-            co_return;
-        }
-        SetProgress(static_cast<float>(completed) / total);
-        co_await engine::NextFrame();
-    }
+    std::function<void(float)> report = [this](float progress) { SetProgress(progress); };
+    return core::ReportSettingsProgress(Settings(), report);
 }
 
 } // namespace framework::modules::social
