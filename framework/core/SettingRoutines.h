@@ -12,6 +12,18 @@ namespace framework::core {
 // The network-setting families (analytics, social) initialise their settings the same way:
 // S has Completed, Running, RunRoutine(...) and Initialize().
 
+// The listed settings without the empty entries (an entry whose asset is missing has nothing to create).
+template <class S>
+std::vector<std::shared_ptr<S>> PresentSettings(const std::vector<std::shared_ptr<S>>& listed) {
+    std::vector<std::shared_ptr<S>> settings;
+    for (const auto& setting : listed) {
+        if (setting) {
+            settings.push_back(setting);
+        }
+    }
+    return settings;
+}
+
 // Each frame starts every setting that has neither completed nor started, until all have completed;
 // then sets *allCompleted.
 template <class S>

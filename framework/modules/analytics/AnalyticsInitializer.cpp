@@ -16,13 +16,7 @@ std::vector<engine::Type> AnalyticsInitializer::DependenciesType() const {
 }
 
 std::vector<std::shared_ptr<BaseAnalyticNetworkSetting>> AnalyticsInitializer::Settings() const {
-    std::vector<std::shared_ptr<BaseAnalyticNetworkSetting>> settings;
-    for (const auto& setting : _setting->moduleSettings) {
-        if (setting) { // an entry whose asset is missing has nothing to create
-            settings.push_back(setting);
-        }
-    }
-    return settings;
+    return core::PresentSettings(_setting->moduleSettings);
 }
 
 engine::Routine AnalyticsInitializer::InitializeBody() {

@@ -17,13 +17,7 @@ std::vector<engine::Type> SocialNetworkInitializer::DependenciesType() const {
 }
 
 std::vector<std::shared_ptr<BaseSocialNetworkSetting>> SocialNetworkInitializer::Settings() const {
-    std::vector<std::shared_ptr<BaseSocialNetworkSetting>> settings;
-    for (const auto& setting : _setting->moduleSettings) {
-        if (setting) { // an entry whose asset is missing has nothing to create
-            settings.push_back(setting);
-        }
-    }
-    return settings;
+    return core::PresentSettings(_setting->moduleSettings);
 }
 
 engine::Routine SocialNetworkInitializer::InitializeBody() {
