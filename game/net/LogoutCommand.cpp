@@ -6,6 +6,7 @@
 #include "framework/core/IPersistentStorage.h"
 #include "framework/core/MainThreadEventRunner.h"
 #include "framework/core/ServiceLocator.h"
+#include "framework/modules/dialogs/DialogManager.h"
 
 namespace game::net {
 
@@ -17,7 +18,10 @@ void LogoutCommand::ProcessLogout() {
     } else {
         engine::Log::Error("[Logout] No persistent storage is registered; nothing stored was deleted");
     }
-    // The dialog manager of the presentation module is purged by that module's own teardown, when present.
+    // Purged rather than destroyed, so the next start-up makes and registers a fresh one.
+    if (auto* dialogs = framework::modules::dialogs::DialogManager::Instance()) {
+        dialogs->Purged();
+    }
     if (auto* runner = framework::core::MainThreadEventRunner::Instance()) {
         runner->Purged();
     }

@@ -1,5 +1,6 @@
 #include "game/net/MaruvelInitializer.h"
 
+#include "engine/core/Log.h"
 #include "game/net/StepDependencies.h"
 
 namespace game::net {
@@ -12,6 +13,7 @@ std::vector<engine::Type> MaruvelInitializer::DependenciesType() const {
 }
 
 engine::Routine MaruvelInitializer::InitializeBody() {
+    engine::Log::Info("[Startup] The join step completed");
     co_return;
 }
 

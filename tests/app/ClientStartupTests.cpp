@@ -11,6 +11,8 @@
 #include "framework/core/PersistentStorageInitializer.h"
 #include "framework/core/ServiceLocator.h"
 #include "framework/core/StorageTestSupport.h"
+#include "framework/modules/dialogs/IDialogManager.h"
+#include "framework/modules/sound/ISoundManager.h"
 #include "support/LogCapture.h"
 
 using namespace framework::core;
@@ -52,6 +54,36 @@ TEST(ClientStartupTest, HeadlessRunRunsTheCoreStepsWithTheStorageUnderTheDataDir
           "RemoteForcedUpdateInitializer - Start", "RemoteForcedUpdateInitializer - End"}) {
         EXPECT_TRUE(logs.ContainsExact(line)) << line;
     }
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0);
+
+    ServiceLocator::Clear();
+    engine::os::Paths::SetDataDir("");
+}
+
+TEST(ClientStartupTest, TheJoinStepCompletesAfterTheDialogAndSoundSteps) {
+    storage_tests::TempFolder folder;
+    ServiceLocator::Clear();
+    testing_support::LogCapture logs;
+    app::CommandLine options;
+    std::string error;
+    ASSERT_TRUE(app::CommandLine::Parse({"--headless", "--frames", "10", "--data-dir", folder.Path()},
+                                        options, error));
+    EXPECT_EQ(app::RunClient(options), 0);
+
+    // Both managers were components of the run, gone with its end; their registrations stay.
+    EXPECT_TRUE(ServiceLocator::Has<framework::modules::dialogs::IDialogManager>("default"));
+    EXPECT_TRUE(ServiceLocator::Has<framework::modules::sound::ISoundManager>("default"));
+    int soundLine = -1, joinLine = -1;
+    auto entries = logs.Entries();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].message == "[Startup] The sound step completed") {
+            soundLine = static_cast<int>(i);
+        } else if (entries[i].message == "[Startup] The join step completed") {
+            joinLine = static_cast<int>(i);
+        }
+    }
+    ASSERT_GE(soundLine, 0);
+    EXPECT_GT(joinLine, soundLine);
     EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0);
 
     ServiceLocator::Clear();

@@ -6,6 +6,7 @@
 #include "engine/os/ScreenAwake.h"
 #include "framework/core/ManifestInitializer.h"
 #include "framework/core/PersistentStorageInitializer.h"
+#include "framework/modules/dialogs/DialogManager.h"
 #include "game/net/LogoutCommand.h"
 #include "game/net/MaruvelInitializer.h"
 #include "game/net/NetworkInitializer.h"
@@ -120,10 +121,11 @@ TEST_F(StartupStepTests, ProductionRefusesServersThatAreNotHttpsExceptOnLoopback
 TEST_F(StartupStepTests, TheJoinStepWaitsForStorageManifestActorsAndSound) {
     MaruvelInitializer join;
     auto types = join.DependenciesType();
-    ASSERT_GE(types.size(), 3u);
+    ASSERT_EQ(types.size(), 4u);
     EXPECT_EQ(types[0], engine::Type::Of<framework::core::PersistentStorageInitializer>());
     EXPECT_EQ(types[1], engine::Type::Of<framework::core::ManifestInitializer>());
     EXPECT_EQ(types[2].FullName(), "framework::modules::actor::ActorManagerInitializer");
+    EXPECT_EQ(types[3].FullName(), "framework::modules::sound::SoundInitializer");
 }
 
 TEST_F(StartupStepTests, VersionBuildConfigWritesTheBuildAndSwitchesHintsOnOnce) {
@@ -152,11 +154,16 @@ TEST_F(StartupStepTests, LogoutWipesTheStoredSessionAndRestartsFromTheStartScene
     players->Player()->accessToken = "token";
     players->Player()->playerName = "Someone";
     players->Save();
+    using framework::modules::dialogs::DialogManager;
+    uint64_t dialogsBefore = DialogManager::Instance()->InstanceId();
 
     LogoutCommand().ProcessLogout();
     EXPECT_FALSE(ServiceLocator::Get<PlayerManager>("default"));
     app.Step();
     EXPECT_EQ(loads, 1);
+    // Purged, not shut down: the next start-up gets a fresh dialog manager.
+    ASSERT_NE(DialogManager::Instance(), nullptr);
+    EXPECT_NE(DialogManager::Instance()->InstanceId(), dialogsBefore);
 
     StartSession();
     EXPECT_FALSE(players->Player()->accessToken);
