@@ -63,7 +63,7 @@ std::shared_ptr<engine::Reflectable> CSVReader::Read(const std::string& path) {
     return data;
 }
 
-bool CSVReader::ReadObject(const ReadRequest& request, const std::string& path) {
+ReadStatus CSVReader::ReadObject(const ReadRequest& request, const std::string& path) {
     throw std::logic_error("not implemented");
 }
 

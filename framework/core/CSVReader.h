@@ -13,7 +13,7 @@ public:
 
 protected:
     // Typed reads are not offered: throws std::logic_error.
-    bool ReadObject(const ReadRequest& request, const std::string& path) override;
+    ReadStatus ReadObject(const ReadRequest& request, const std::string& path) override;
 };
 
 } // namespace framework::core

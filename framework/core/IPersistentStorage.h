@@ -58,8 +58,10 @@ public:
     virtual bool SaveProfileData() = 0;
     virtual void DeleteProfileData(const std::string& localProfileName) = 0;
     virtual void DeleteAllProfileData() = 0;
-    virtual void SwitchProfileData(const std::string& localProfileName) = 0;
-    virtual void SwitchProfileData(std::shared_ptr<IProfileDataSlot> profile) = 0;
+    // Saves the held profile, then holds the other one. False, and nothing switched, when the name
+    // is refused or the held profile could not be saved.
+    virtual bool SwitchProfileData(const std::string& localProfileName) = 0;
+    virtual bool SwitchProfileData(std::shared_ptr<IProfileDataSlot> profile) = 0;
     template <class M> void SetProfileData(std::shared_ptr<M> data) {
         ProfileData()->template SetData<M>(std::move(data));
     }
@@ -76,6 +78,14 @@ public:
             LoadSingleRecord(engine::Type::Of<M>(), [] { return std::make_shared<M>(); }));
     }
     virtual void SetDefaultProfileData(const ProfileDataMap& map) = 0;
+
+    // Saves made between BeginSaveBatch and the matching EndSaveBatch land as one: their files
+    // replace the old ones only when the outermost batch ends, so a crash leaves all of them or
+    // none. Batches nest; an inner end only reports whether the batch's saves so far succeeded.
+    virtual void BeginSaveBatch() = 0;
+    // False when a save of the batch failed or its files could not be put in place; then none of
+    // them replaced an old file (or, after a crash during the end, the next start completes them).
+    virtual bool EndSaveBatch() = 0;
 
 protected:
     virtual bool SaveSingleRecord(engine::Type type, const std::shared_ptr<IProfileData>& data) = 0;

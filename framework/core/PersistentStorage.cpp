@@ -15,16 +15,48 @@ using engine::os::Paths;
 
 PersistentStorage::PersistentStorage(std::shared_ptr<IWriter> writer, std::shared_ptr<IReader> reader,
                                      std::string defaultPath)
-    : _defaultSavePath(std::move(defaultPath)), _writer(std::move(writer)), _reader(std::move(reader)) {}
+    : _defaultSavePath(std::move(defaultPath)), _writer(std::move(writer)), _reader(std::move(reader)) {
+    FinishInterruptedBatch();
+}
+
+namespace {
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+} // namespace
+
+bool PersistentStorage::NamesARecordFile(const std::string& profileName) {
+    // The slot file "{0}/{0}.dat" and a record file "{0}/{1}.dat" are one file when the names
+    // match; file systems that ignore case make names that differ only in case match too.
+    for (engine::Type type : engine::Type::Of<IProfileData>().DerivedTypes()) {
+        if (SameNameIgnoringCase(type.ShortName(), profileName)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 bool PersistentStorage::IsValidProfileName(const std::string& profileName) {
-    return Paths::IsPlainFileName(profileName) && profileName.size() <= MaxProfileNameLength;
+    return Paths::IsPlainFileName(profileName) && profileName.size() <= MaxProfileNameLength &&
+           !NamesARecordFile(profileName);
 }
 
 // Paths.
 
 std::string PersistentStorage::Under(const std::string& relativePath) const {
     return Paths::Join(_defaultSavePath, relativePath);
+}
+
+std::string PersistentStorage::RelativeToRoot(const std::string& path) const {
+    std::string root = _defaultSavePath;
+    if (!root.empty() && root.back() != '/') {
+        root += '/';
+    }
+    return path.rfind(root, 0) == 0 ? path.substr(root.size()) : path;
 }
 
 std::string PersistentStorage::GetGlobalDataPath() const {
@@ -50,14 +82,29 @@ std::string PersistentStorage::GetAllProfileDataDirectory() const {
 
 // Files.
 
-template <class M> std::optional<M> PersistentStorage::ReadFile(const std::string& path, bool& unreadable) {
-    unreadable = false;
-    if (!_reader || !File::IsFile(path)) {
+template <class M> std::optional<M> PersistentStorage::ReadFile(const std::string& path, ReadStatus& status) {
+    status = ReadStatus::Missing;
+    if (!_reader) {
         return std::nullopt;
     }
-    std::optional<M> result = _reader->template Read<M>(path);
-    unreadable = !result;
-    return result;
+    return _reader->template Read<M>(path, &status);
+}
+
+void PersistentStorage::KeepUnusable(const std::string& path, ReadStatus status) {
+    if (status == ReadStatus::Damaged) {
+        KeepAside(path);
+    } else if (status == ReadStatus::Failed) {
+        LeaveUnread(path);
+    }
+}
+
+void PersistentStorage::LeaveUnread(const std::string& path) {
+    // Nothing is known of the content: it stays where it is, to be read by a later run, and this
+    // run writes nothing over it.
+    if (_protectedPaths.insert(path).second) {
+        Log::Error("Save file " + path +
+                   " could not be read; it is left as it is and will not be written over");
+    }
 }
 
 template <class T> bool PersistentStorage::WriteFile(T& data, const std::string& path) {
@@ -69,11 +116,148 @@ template <class T> bool PersistentStorage::WriteFile(T& data, const std::string&
         Log::Error("Save file " + path + " not written: it could not be read and is kept as it is");
         return false;
     }
+    if (_batchDepth > 0) {
+        // Written next to the target; it replaces the target when the batch ends.
+        if (!_writer->Write(data, path + BatchSuffix)) {
+            Log::Error("Save file " + path + " could not be written");
+            _batchFailed = true;
+            return false;
+        }
+        if (std::find(_batchTargets.begin(), _batchTargets.end(), path) == _batchTargets.end()) {
+            _batchTargets.push_back(path);
+        }
+        return true;
+    }
     if (!_writer->Write(data, path)) {
         Log::Error("Save file " + path + " could not be written");
         return false;
     }
     return true;
+}
+
+// Save batches.
+
+void PersistentStorage::BeginSaveBatch() {
+    if (_batchDepth++ == 0) {
+        _batchFailed = false;
+        _batchTargets.clear();
+    }
+}
+
+bool PersistentStorage::EndSaveBatch() {
+    if (_batchDepth == 0) {
+        return true;
+    }
+    if (--_batchDepth > 0) {
+        return !_batchFailed;
+    }
+    bool committed = CommitBatch();
+    _batchTargets.clear();
+    if (!committed && _profileDataSlot) {
+        _profileDataSlot->SetIsDirty(true); // the next save writes the whole profile again
+    }
+    return committed;
+}
+
+void PersistentStorage::DropStagedFiles() {
+    for (const std::string& target : _batchTargets) {
+        File::Delete(target + BatchSuffix);
+    }
+}
+
+bool PersistentStorage::CommitBatch() {
+    if (_batchFailed) {
+        DropStagedFiles();
+        Log::Error("A save batch was not saved: one of its files could not be written");
+        return false;
+    }
+    if (_batchTargets.empty()) {
+        return true;
+    }
+    const std::string journal = Under(BatchJournalFileName);
+    // A batch left unfinished by a failed end must be in place before another one is.
+    if (File::IsFile(journal) && !CompleteJournal()) {
+        DropStagedFiles();
+        Log::Error("A save batch was not saved: an earlier one could not be completed");
+        return false;
+    }
+    std::string list;
+    for (const std::string& target : _batchTargets) {
+        list += RelativeToRoot(target) + "\n";
+    }
+    std::string error;
+    if (!File::WriteAtomic(journal, list, &error)) {
+        DropStagedFiles();
+        Log::Error("A save batch was not saved: " + error);
+        return false;
+    }
+    // From here on the batch is saved: a crash leaves the journal, and the next start completes it.
+    if (!CompleteJournal()) {
+        Log::Error("A save batch could not be put in place; the next start completes it");
+        return false;
+    }
+    return true;
+}
+
+bool PersistentStorage::CompleteJournal() {
+    const std::string journal = Under(BatchJournalFileName);
+    auto text = File::ReadText(journal);
+    if (!text) {
+        return false;
+    }
+    bool complete = true;
+    size_t start = 0;
+    while (start < text.value.size()) {
+        size_t end = text.value.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.value.size();
+        }
+        std::string relative = text.value.substr(start, end - start);
+        start = end + 1;
+        // Only files below the save root are ever named here.
+        bool plain = !relative.empty();
+        for (size_t from = 0; plain && from <= relative.size();) {
+            size_t slash = relative.find('/', from);
+            std::string part =
+                relative.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+            plain = Paths::IsPlainFileName(part);
+            from = slash == std::string::npos ? relative.size() + 1 : slash + 1;
+        }
+        if (!plain) {
+            Log::Error("The save batch journal names a file outside the save root: \"" + relative + "\"");
+            continue;
+        }
+        const std::string target = Under(relative);
+        const std::string staged = target + BatchSuffix;
+        if (File::IsFile(staged) && !File::Rename(staged, target)) {
+            Log::Error("Save file " + target + " could not be put in place");
+            complete = false;
+        }
+    }
+    if (complete) {
+        File::Delete(journal);
+    }
+    return complete;
+}
+
+void PersistentStorage::FinishInterruptedBatch() {
+    if (_defaultSavePath.empty() || !File::IsDirectory(_defaultSavePath)) {
+        return;
+    }
+    if (File::IsFile(Under(BatchJournalFileName))) {
+        if (!CompleteJournal()) {
+            return; // what is staged may still be needed
+        }
+        Log::Warning("A save batch that a crash interrupted has been completed");
+    }
+    // Files of a batch that never reached its journal: the old files are the saved state.
+    const std::string suffix = BatchSuffix;
+    for (const std::string& file : File::ListFilesRecursive(_defaultSavePath)) {
+        if (file.size() > suffix.size() &&
+            file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            File::Delete(file);
+        }
+    }
 }
 
 void PersistentStorage::KeepAside(const std::string& path) {
@@ -89,14 +273,6 @@ void PersistentStorage::KeepAside(const std::string& path) {
     }
 }
 
-void PersistentStorage::KeepRecordFilesAside(const std::string& profileName) {
-    for (const std::string& file : File::ListFiles(GetProfileDataDirectoryWithProfileName(profileName))) {
-        if (Paths::Extension(file) == ".dat" && File::IsFile(file)) {
-            KeepAside(file);
-        }
-    }
-}
-
 void PersistentStorage::ForgetProtectedBelow(const std::string& folder) {
     std::string prefix = folder + "/";
     std::erase_if(_protectedPaths, [&](const std::string& path) { return path.rfind(prefix, 0) == 0; });
@@ -107,16 +283,16 @@ void PersistentStorage::ForgetProtectedBelow(const std::string& folder) {
 std::string PersistentStorage::LastLoadedProfileName() {
     if (_lastLoadedProfileName.empty() && _reader) {
         std::string path = Under(DatabaseInfoFileName);
-        bool unreadable = false;
-        if (auto name = ReadFile<std::string>(path, unreadable)) {
+        ReadStatus status = ReadStatus::Missing;
+        if (auto name = ReadFile<std::string>(path, status)) {
             if (IsValidProfileName(*name)) {
                 _lastLoadedProfileName = *name;
             } else {
-                Log::Error("The last profile name in " + path + " is not a plain file name; using \"" +
+                Log::Error("The last profile name in " + path + " is not a usable profile name; using \"" +
                            std::string(DefautProfileName) + "\"");
             }
-        } else if (unreadable) {
-            KeepAside(path);
+        } else {
+            KeepUnusable(path, status);
         }
     }
     if (_lastLoadedProfileName.empty()) {
@@ -131,7 +307,7 @@ void PersistentStorage::SetLastLoadedProfileName(const std::string& profileName)
 
 bool PersistentStorage::StoreLastLoadedProfileName(const std::string& profileName) {
     if (!IsValidProfileName(profileName)) {
-        Log::Error("Profile name refused, it is not a plain file name: \"" + profileName + "\"");
+        Log::Error("Profile name refused, it is not a usable profile name: \"" + profileName + "\"");
         return false;
     }
     _lastLoadedProfileName = profileName;
@@ -147,16 +323,47 @@ bool PersistentStorage::StoreLastLoadedProfileName(const std::string& profileNam
 std::shared_ptr<IProfileData> PersistentStorage::ReadRecord(const std::string& profileName,
                                                             engine::Type type) {
     std::string path = GetSingleProfileDataPathWithProfileName(profileName, type.ShortName());
-    bool unreadable = false;
-    std::optional<std::shared_ptr<IProfileData>> read =
-        ReadFile<std::shared_ptr<IProfileData>>(path, unreadable);
+    ReadStatus status = ReadStatus::Missing;
+    std::optional<std::shared_ptr<IProfileData>> read = ReadFile<std::shared_ptr<IProfileData>>(path, status);
     if (read && engine::Type::FromObject(**read).IsA(type)) {
         return *read;
     }
-    if (read || unreadable) {
-        KeepAside(path); // another record kind, or damaged: the fresh record would overwrite it
-    }
+    // Another record kind, or damaged: the fresh record would overwrite it.
+    KeepUnusable(path, read ? ReadStatus::Damaged : status);
     return nullptr;
+}
+
+void PersistentStorage::ReadBackRecords(const std::string& profileName, ProfileDataSlot& slot) {
+    const std::string slotFile = Paths::FileName(GetProfileDataPathWithProfileName(profileName));
+    for (const std::string& path : File::ListFiles(GetProfileDataDirectoryWithProfileName(profileName))) {
+        const std::string file = Paths::FileName(path);
+        if (Paths::Extension(file) != ".dat" || file == slotFile || _protectedPaths.count(path)) {
+            continue;
+        }
+        // Only a record class's file is at risk of being written over; any other is left alone.
+        const auto records = engine::Type::Of<IProfileData>().DerivedTypes();
+        if (std::none_of(records.begin(), records.end(),
+                         [&](engine::Type type) { return type.ShortName() + ".dat" == file; })) {
+            continue;
+        }
+        ReadStatus status = ReadStatus::Missing;
+        auto read = ReadFile<std::shared_ptr<IProfileData>>(path, status);
+        if (!read) {
+            KeepUnusable(path, status);
+            continue;
+        }
+        engine::Type type = engine::Type::FromObject(**read);
+        if (!type || type.ShortName() + ".dat" != file) {
+            KeepAside(path); // a record that does not belong under this name
+            continue;
+        }
+        if (auto* held = slot.DataMap()->TryGet(type); held && *held) {
+            continue; // listed, and read already
+        }
+        // Written by a save that did not get as far as the slot file: keep what it wrote.
+        Log::Warning("Save file " + path + " was not listed in its profile; read back");
+        slot.SetData(type, *read);
+    }
 }
 
 std::shared_ptr<ProfileDataSlot> PersistentStorage::CreateDefaultProfileDataSlotIfNeeded(bool forcedCreate) {
@@ -166,22 +373,27 @@ std::shared_ptr<ProfileDataSlot> PersistentStorage::CreateDefaultProfileDataSlot
     const std::string name = LastLoadedProfileName();
     const std::string slotPath = GetProfileDataPathWithProfileName(name);
 
-    bool unreadable = false;
+    ReadStatus status = ReadStatus::Missing;
     std::shared_ptr<ProfileDataSlot> loaded;
-    if (auto read = ReadFile<std::shared_ptr<IProfileDataSlot>>(slotPath, unreadable)) {
+    if (auto read = ReadFile<std::shared_ptr<IProfileDataSlot>>(slotPath, status)) {
         loaded = std::dynamic_pointer_cast<ProfileDataSlot>(*read);
         if (loaded && !IsValidProfileName(loaded->ProfileName())) {
-            Log::Error("The profile file " + slotPath + " names a profile that is not a plain file name");
+            Log::Error("The profile file " + slotPath + " names a profile that is not a usable profile name");
             loaded.reset();
         }
-        unreadable = !loaded;
+        if (!loaded) {
+            status = ReadStatus::Damaged;
+        }
     }
 
     if (loaded) {
         std::vector<engine::Type> types = loaded->DataTypes();
+        const engine::Type recordType = engine::Type::Of<IProfileData>();
         for (engine::Type type : types) {
-            if (!type) {
-                continue; // a record class that no longer exists
+            // Skipped: a record class that no longer exists, and any class that is not a record
+            // (a type list is outside input: it must not get to construct whatever is registered).
+            if (!type || !type.IsA(recordType)) {
+                continue;
             }
             std::shared_ptr<IProfileData> record = ReadRecord(name, type);
             if (!record) {
@@ -194,11 +406,19 @@ std::shared_ptr<ProfileDataSlot> PersistentStorage::CreateDefaultProfileDataSlot
         }
         _profileDataSlot = loaded;
     } else {
-        if (unreadable) {
-            KeepAside(slotPath);
-            KeepRecordFilesAside(name);
-        }
+        // The slot's own file is set aside when damaged, left untouched when it could not be read.
+        KeepUnusable(slotPath, status);
         _profileDataSlot = std::make_shared<ProfileDataSlot>(name, IProfileDataSlot::MetadataMap{});
+    }
+    // Record files the slot does not list (or with no usable slot at all) come from a save that
+    // stopped before its slot file: they are read back before anything could write over them.
+    ReadBackRecords(name, *_profileDataSlot);
+    if (!loaded && status == ReadStatus::Failed) {
+        // Without the slot this run cannot tell what the profile holds: its files are used as
+        // read, and none of them is written over until a later run can read the slot again.
+        for (const std::string& file : File::ListFiles(GetProfileDataDirectoryWithProfileName(name))) {
+            _protectedPaths.insert(file);
+        }
     }
     if (!_defaultProfileData.empty()) {
         _profileDataSlot->SetDefaultDataMap(_defaultProfileData);
@@ -227,7 +447,8 @@ bool PersistentStorage::WriteProfileSlot(const std::shared_ptr<ProfileDataSlot>&
 void PersistentStorage::LoadProfileData(const std::string& localProfileName) {
     if (!localProfileName.empty()) {
         if (!IsValidProfileName(localProfileName)) {
-            Log::Error("Profile not loaded, its name is not a plain file name: \"" + localProfileName + "\"");
+            Log::Error("Profile not loaded, its name is not a usable profile name: \"" + localProfileName +
+                       "\"");
             return;
         }
         SetLastLoadedProfileName(localProfileName);
@@ -312,7 +533,8 @@ PersistentStorage::LoadSingleRecord(engine::Type type,
 
 void PersistentStorage::DeleteProfileData(const std::string& localProfileName) {
     if (!IsValidProfileName(localProfileName)) {
-        Log::Error("Profile not deleted, its name is not a plain file name: \"" + localProfileName + "\"");
+        Log::Error("Profile not deleted, its name is not a usable profile name: \"" + localProfileName +
+                   "\"");
         return;
     }
     std::string folder = GetProfileDataDirectoryWithProfileName(localProfileName);
@@ -336,35 +558,50 @@ void PersistentStorage::DeleteAllProfileData() {
     _profileDataSlot.reset();
 }
 
-void PersistentStorage::SwitchProfileData(const std::string& localProfileName) {
-    if (!IsValidProfileName(localProfileName)) {
-        Log::Error("Profile not switched, its name is not a plain file name: \"" + localProfileName + "\"");
-        return;
-    }
-    if (_profileDataSlot && _profileDataSlot->ProfileName() == localProfileName) {
-        return;
-    }
+bool PersistentStorage::SaveBeforeSwitch() {
     _prepareSwapProfile.Invoke();
-    SaveProfileData();
-    SetLastLoadedProfileName(localProfileName);
-    CreateDefaultProfileDataSlotIfNeeded(true);
+    if (SaveProfileData()) {
+        return true;
+    }
+    // Switching now would drop the only copy of what was not saved.
+    Log::Error("Profile not switched: \"" + _profileDataSlot->ProfileName() + "\" could not be saved");
+    return false;
 }
 
-void PersistentStorage::SwitchProfileData(std::shared_ptr<IProfileDataSlot> profile) {
+bool PersistentStorage::SwitchProfileData(const std::string& localProfileName) {
+    if (!IsValidProfileName(localProfileName)) {
+        Log::Error("Profile not switched, its name is not a usable profile name: \"" + localProfileName +
+                   "\"");
+        return false;
+    }
+    if (_profileDataSlot && _profileDataSlot->ProfileName() == localProfileName) {
+        return true;
+    }
+    if (!SaveBeforeSwitch()) {
+        return false;
+    }
+    SetLastLoadedProfileName(localProfileName);
+    CreateDefaultProfileDataSlotIfNeeded(true);
+    return true;
+}
+
+bool PersistentStorage::SwitchProfileData(std::shared_ptr<IProfileDataSlot> profile) {
     auto slot = std::dynamic_pointer_cast<ProfileDataSlot>(profile);
     if (!slot || (_profileDataSlot && _profileDataSlot->ProfileName() == slot->ProfileName())) {
-        return;
+        return slot != nullptr;
     }
     if (!IsValidProfileName(slot->ProfileName())) {
-        Log::Error("Profile not switched, its name is not a plain file name: \"" + slot->ProfileName() +
+        Log::Error("Profile not switched, its name is not a usable profile name: \"" + slot->ProfileName() +
                    "\"");
-        return;
+        return false;
     }
-    _prepareSwapProfile.Invoke();
-    SaveProfileData();
+    if (!SaveBeforeSwitch()) {
+        return false;
+    }
     SetLastLoadedProfileName(slot->ProfileName());
     _profileDataSlot = slot;
     _profileDataLoaded.Invoke();
+    return true;
 }
 
 // Global slot.
@@ -374,14 +611,16 @@ std::shared_ptr<GlobalDataSlot> PersistentStorage::GetOrCreateGlobalDataSlotIfNe
         return _globalDataSlot;
     }
     const std::string path = GetGlobalDataPath();
-    bool unreadable = false;
+    ReadStatus status = ReadStatus::Missing;
     std::shared_ptr<GlobalDataSlot> loaded;
-    if (auto read = ReadFile<std::shared_ptr<IGlobalDataSlot>>(path, unreadable)) {
+    if (auto read = ReadFile<std::shared_ptr<IGlobalDataSlot>>(path, status)) {
         loaded = std::dynamic_pointer_cast<GlobalDataSlot>(*read);
-        unreadable = !loaded;
+        if (!loaded) {
+            status = ReadStatus::Damaged;
+        }
     }
-    if (unreadable) {
-        KeepAside(path);
+    if (!loaded) {
+        KeepUnusable(path, status);
     }
     _globalDataSlot = loaded ? loaded : std::make_shared<GlobalDataSlot>();
     _globalDataSlot->SetDefaultDataMap(_defaultGlobalData);

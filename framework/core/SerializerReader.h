@@ -20,7 +20,7 @@ public:
     DataFormat dataFormat = DataFormat::Binary;
 
 protected:
-    bool ReadObject(const ReadRequest& request, const std::string& path) override;
+    ReadStatus ReadObject(const ReadRequest& request, const std::string& path) override;
 };
 
 } // namespace framework::core

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,23 @@ public:
 };
 MENAGERIE_TYPE(SoundRecord, "storage_tests::SoundRecord", framework::core::IProfileData)
 
+// A profile record no test saves on its own, to make a save happen.
+class DeviceRecordProfile : public framework::core::IProfileData {
+public:
+    int32_t count = 0;
+    void Reflect(engine::Visitor& visitor) override { visitor.Field("count", count); }
+};
+MENAGERIE_TYPE(DeviceRecordProfile, "storage_tests::DeviceRecordProfile", framework::core::IProfileData)
+
+// A registered class that is not a record; counts its constructions.
+class CountedObject : public engine::Reflectable {
+public:
+    CountedObject() { ++constructed; }
+    inline static int constructed = 0;
+    void Reflect(engine::Visitor& visitor) override {}
+};
+MENAGERIE_TYPE(CountedObject, "storage_tests::CountedObject")
+
 class DeviceRecord : public framework::core::IGlobalData {
 public:
     std::string deviceId;
@@ -87,16 +105,35 @@ protected:
     }
 };
 
+// A reader that cannot read the files named in `failing` (as a permission or I/O error would do)
+// and reads every other file as the serializer does.
+class FlakyReader : public framework::core::SerializerReader {
+public:
+    explicit FlakyReader(framework::core::DataFormat format) : SerializerReader(format) {}
+    std::set<std::string> failing; // file names
+
+protected:
+    framework::core::ReadStatus ReadObject(const ReadRequest& request, const std::string& path) override {
+        if (failing.count(std::filesystem::path(path).filename().string())) {
+            return framework::core::ReadStatus::Failed;
+        }
+        return SerializerReader::ReadObject(request, path);
+    }
+};
+
 // One save root; Open stands for a run of the app (a new storage loading what is on disk).
 class StorageRoot {
 public:
     explicit StorageRoot(framework::core::DataFormat format = framework::core::DataFormat::Json)
         : format(format) {}
 
-    std::shared_ptr<framework::core::PersistentStorage> Open() {
+    std::shared_ptr<framework::core::PersistentStorage>
+    Open(std::shared_ptr<framework::core::IReader> reader = nullptr) {
         writer = std::make_shared<RecordingWriter>(format);
-        storage = std::make_shared<framework::core::PersistentStorage>(
-            writer, std::make_shared<framework::core::SerializerReader>(format), folder.Path());
+        if (!reader) {
+            reader = std::make_shared<framework::core::SerializerReader>(format);
+        }
+        storage = std::make_shared<framework::core::PersistentStorage>(writer, reader, folder.Path());
         storage->LoadGlobalData();
         storage->LoadProfileData("");
         return storage;

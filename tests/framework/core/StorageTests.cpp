@@ -230,6 +230,12 @@ TEST_F(StorageTest, TypeNamesFromFilesOnlyPickRegisteredExpectedTypes) {
     std::string slot = ReadAll(slotPath);
     slot.replace(slot.find("storage_tests::SoundRecord"), 26, "storage_tests::GoneRecord");
     WriteAll(slotPath, slot);
+    // The gone class's own file, which nothing can read any more, is left alone.
+    std::string sound = ReadAll(root / "Profile/Default/SoundRecord.dat");
+    std::string gone = sound;
+    gone.replace(gone.find("storage_tests::SoundRecord"), 26, "storage_tests::GoneRecord");
+    WriteAll(root / "Profile/Default/GoneRecord.dat", gone);
+    std::filesystem::remove(root / "Profile/Default/SoundRecord.dat");
     std::string playerPath = root / "Profile/Default/PlayerRecord.dat";
     std::string player = ReadAll(playerPath);
     std::string unknown = player;
@@ -243,9 +249,9 @@ TEST_F(StorageTest, TypeNamesFromFilesOnlyPickRegisteredExpectedTypes) {
     EXPECT_EQ(storage->ProfileData()->DataMap()->size(), 1u);
     EXPECT_EQ(storage->GetProfileData<PlayerRecord>()->nickname, "");
     EXPECT_EQ(ReadAll(playerPath + ".unreadable"), unknown);
+    EXPECT_EQ(ReadAll(root / "Profile/Default/GoneRecord.dat"), gone);
 
     // A registered record of another class under this type's file name is refused as well.
-    std::string sound = ReadAll(root / "Profile/Default/SoundRecord.dat");
     WriteAll(playerPath, sound);
     storage = root.Open();
     EXPECT_EQ(storage->GetProfileData<PlayerRecord>()->nickname, "");
@@ -253,8 +259,8 @@ TEST_F(StorageTest, TypeNamesFromFilesOnlyPickRegisteredExpectedTypes) {
 }
 
 // A damaged slot file used to start an empty profile whose next save overwrote every record file
-// with defaults. The unreadable file and the records it listed are now renamed first.
-TEST_F(StorageTest, UnreadableSlotFileKeepsTheProfileFilesAside) {
+// with defaults. The damaged file is renamed first and the records it listed are read back.
+TEST_F(StorageTest, UnreadableSlotFileIsKeptAsideAndItsRecordsAreReadBack) {
     auto storage = root.Open();
     storage->GetProfileData<PlayerRecord>()->nickname = "session";
     ASSERT_TRUE(storage->SaveProfileData());
@@ -263,15 +269,87 @@ TEST_F(StorageTest, UnreadableSlotFileKeepsTheProfileFilesAside) {
     WriteAll(folder + "/Default.dat", "{ not a slot");
 
     storage = root.Open();
-    EXPECT_EQ(storage->ProfileData()->DataTypes().size(), 0u);
-    EXPECT_EQ(storage->GetProfileData<PlayerRecord>()->nickname, "");
+    EXPECT_EQ(storage->GetProfileData<PlayerRecord>()->nickname, "session");
     ASSERT_TRUE(storage->SaveSingleProfileData(storage->GetProfileData<PlayerRecord>()));
 
-    EXPECT_EQ(Entries(folder), (std::vector<std::string>{"Default.dat", "Default.dat.unreadable",
-                                                         "PlayerRecord.dat", "PlayerRecord.dat.unreadable"}));
+    EXPECT_EQ(Entries(folder),
+              (std::vector<std::string>{"Default.dat", "Default.dat.unreadable", "PlayerRecord.dat"}));
     EXPECT_EQ(ReadAll(folder + "/Default.dat.unreadable"), "{ not a slot");
-    EXPECT_EQ(ReadAll(folder + "/PlayerRecord.dat.unreadable"), record);
+    EXPECT_EQ(ReadAll(folder + "/PlayerRecord.dat"), record);
     EXPECT_TRUE(logs.Contains("could not be read"));
+    EXPECT_EQ(root.Open()->GetProfileData<PlayerRecord>()->nickname, "session");
+}
+
+// The first save writes the record, the last profile name, then the slot; a process that died
+// before the slot file left a record that the next start ignored and its first save overwrote.
+// The same held for a record type added by a save that stopped before rewriting the slot.
+TEST_F(StorageTest, RecordFilesASaveWroteBeforeItsSlotAreReadBack) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> removed; // what the interrupted save had not written yet
+    };
+    for (const Case& c : {Case{"first save", {"Profile/Default/Default.dat", "database_info.txt"}},
+                          Case{"new record type", {}}}) {
+        SCOPED_TRACE(c.name);
+        StorageRoot fresh;
+        auto storage = fresh.Open();
+        storage->GetProfileData<PlayerRecord>()->nickname = "login";
+        ASSERT_TRUE(storage->SaveSingleProfileData(storage->GetProfileData<PlayerRecord>()));
+        if (c.removed.empty()) {
+            // A second record file written on a clean slot, as a save that died before the slot.
+            std::string slot = ReadAll(fresh / "Profile/Default/Default.dat");
+            auto sound = storage->GetProfileData<SoundRecord>();
+            sound->volume = 0.5f;
+            ASSERT_TRUE(storage->SaveSingleProfileData(sound));
+            WriteAll(fresh / "Profile/Default/Default.dat", slot);
+        }
+        for (const std::string& path : c.removed) {
+            std::filesystem::remove(fresh / path);
+        }
+
+        storage = fresh.Open();
+        EXPECT_EQ(storage->GetProfileData<PlayerRecord>()->nickname, "login");
+        auto other = storage->GetProfileData<DeviceRecordProfile>();
+        ASSERT_TRUE(storage->SaveSingleProfileData(other));
+        auto again = fresh.Open();
+        EXPECT_EQ(again->GetProfileData<PlayerRecord>()->nickname, "login");
+        if (c.removed.empty()) {
+            EXPECT_FLOAT_EQ(again->GetProfileData<SoundRecord>()->volume, 0.5f);
+        }
+    }
+}
+
+// A read that failed for any reason used to set the whole profile aside, for good. Only damage
+// does that now: a file that could not be read stays where it is and is not written over.
+TEST_F(StorageTest, AFileThatCannotBeReadIsLeftWhereItIsAndNotWrittenOver) {
+    auto storage = root.Open();
+    storage->GetProfileData<PlayerRecord>()->nickname = "session";
+    storage->GetProfileData<SoundRecord>()->volume = 0.25f;
+    ASSERT_TRUE(storage->SaveProfileData());
+    std::string folder = root / "Profile/Default";
+    auto before = [&](const std::string& file) { return ReadAll(folder + "/" + file); };
+    const std::string slot = before("Default.dat");
+    const std::string player = before("PlayerRecord.dat");
+
+    for (std::string unreadable : {"Default.dat", "PlayerRecord.dat"}) {
+        SCOPED_TRACE(unreadable);
+        logs.Clear();
+        auto reader = std::make_shared<FlakyReader>(root.format);
+        reader->failing.insert(unreadable);
+        storage = root.Open(reader);
+        EXPECT_TRUE(logs.Contains("could not be read; it is left as it is"));
+        storage->GetProfileData<PlayerRecord>()->nickname = "changed";
+        EXPECT_FALSE(storage->SaveSingleProfileData(storage->GetProfileData<PlayerRecord>()));
+        EXPECT_EQ(Entries(folder),
+                  (std::vector<std::string>{"Default.dat", "PlayerRecord.dat", "SoundRecord.dat"}));
+        EXPECT_EQ(before("Default.dat"), slot);
+        EXPECT_EQ(before("PlayerRecord.dat"), player);
+    }
+    // Once the files can be read again, the profile is whole.
+    storage = root.Open();
+    EXPECT_EQ(storage->GetProfileData<PlayerRecord>()->nickname, "session");
+    EXPECT_FLOAT_EQ(storage->GetProfileData<SoundRecord>()->volume, 0.25f);
+    EXPECT_EQ(storage->ProfileData()->Version(), 1);
 }
 
 TEST_F(StorageTest, GlobalRecordOfAnUnknownClassReadsAsAFreshRecord) {
@@ -394,6 +472,117 @@ TEST_F(StorageTest, ProfileNamesThatAreNotPlainFileNamesAreRefused) {
         ASSERT_TRUE(writer->Write(evil, other / "database_info.txt"));
         EXPECT_EQ(other.Open()->LastLoadedProfileName(), "Default");
     }
+}
+
+// A profile named after a record class had its slot and that record written to one file.
+TEST_F(StorageTest, ProfileNamesThatAreRecordFileNamesAreRefused) {
+    auto storage = root.Open();
+    for (std::string name : {"PlayerRecord", "soundrecord"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(storage->SwitchProfileData(name));
+        storage->LoadProfileData(name);
+        EXPECT_EQ(storage->ProfileData()->ProfileName(), "Default");
+        EXPECT_FALSE(std::filesystem::exists(root / ("Profile/" + name)));
+    }
+    EXPECT_TRUE(PersistentStorage::IsValidProfileName("PlayerRecords"));
+}
+
+// Switching went ahead after the save of the held profile failed, dropping what was unsaved.
+TEST_F(StorageTest, SwitchingAfterAFailedSaveKeepsTheUnsavedProfile) {
+    auto storage = root.Open();
+    ASSERT_TRUE(storage->SaveSingleProfileData(storage->GetProfileData<PlayerRecord>()));
+    std::filesystem::create_directories(root / "Profile/Default/SoundRecord.dat"); // cannot be written
+    storage->GetProfileData<SoundRecord>()->volume = 0.75f;
+    storage->GetProfileData<PlayerRecord>()->nickname = "unsaved";
+
+    EXPECT_FALSE(storage->SwitchProfileData("other"));
+    EXPECT_FALSE(storage->SwitchProfileData(
+        std::make_shared<ProfileDataSlot>("given", IProfileDataSlot::MetadataMap{})));
+    EXPECT_EQ(storage->ProfileData()->ProfileName(), "Default");
+    EXPECT_EQ(storage->GetProfileData<PlayerRecord>()->nickname, "unsaved");
+    EXPECT_TRUE(logs.Contains("Profile not switched"));
+
+    std::filesystem::remove(root / "Profile/Default/SoundRecord.dat");
+    EXPECT_TRUE(storage->SwitchProfileData("other"));
+    EXPECT_EQ(root.Open()->LastLoadedProfileName(), "other");
+}
+
+// The type list of a slot file is outside input: a registered class that is not a record was
+// constructed before it was found not to be one.
+TEST_F(StorageTest, ATypeListNamingAClassThatIsNotARecordConstructsNothing) {
+    auto storage = root.Open();
+    storage->GetProfileData<SoundRecord>();
+    ASSERT_TRUE(storage->SaveProfileData());
+    std::string slotPath = root / "Profile/Default/Default.dat";
+    std::string slot = ReadAll(slotPath);
+    slot.replace(slot.find("storage_tests::SoundRecord"), 26, "storage_tests::CountedObject");
+    WriteAll(slotPath, slot);
+    std::filesystem::remove(root / "Profile/Default/SoundRecord.dat");
+
+    CountedObject::constructed = 0;
+    storage = root.Open();
+    EXPECT_EQ(CountedObject::constructed, 0);
+    EXPECT_TRUE(storage->ProfileData()->DataMap()->empty());
+}
+
+// Saves of a batch land as one: none of their files replaces an old one before the batch ends,
+// a batch with a failed save changes nothing, and a start completes a batch a crash interrupted.
+TEST_F(StorageTest, SaveBatchesLandWholeOrNotAtAll) {
+    auto storage = root.Open();
+    auto player = storage->GetProfileData<PlayerRecord>();
+    auto sound = storage->GetProfileData<SoundRecord>();
+    ASSERT_TRUE(storage->SaveProfileData());
+    std::string folder = root / "Profile/Default";
+    const std::string oldPlayer = ReadAll(folder + "/PlayerRecord.dat");
+
+    storage->BeginSaveBatch();
+    player->nickname = "batched";
+    sound->volume = 0.5f;
+    ASSERT_TRUE(storage->SaveSingleProfileData(player));
+    storage->BeginSaveBatch(); // nested: only the outer end writes
+    ASSERT_TRUE(storage->SaveSingleProfileData(sound));
+    EXPECT_TRUE(storage->EndSaveBatch());
+    EXPECT_EQ(ReadAll(folder + "/PlayerRecord.dat"), oldPlayer);
+    EXPECT_TRUE(storage->EndSaveBatch());
+    EXPECT_EQ(Entries(folder),
+              (std::vector<std::string>{"Default.dat", "PlayerRecord.dat", "SoundRecord.dat"}));
+    EXPECT_FALSE(IsFile(root / PersistentStorage::BatchJournalFileName));
+    {
+        auto next = root.Open();
+        EXPECT_EQ(next->GetProfileData<PlayerRecord>()->nickname, "batched");
+        EXPECT_FLOAT_EQ(next->GetProfileData<SoundRecord>()->volume, 0.5f);
+    }
+
+    // One save fails: the other one does not land either.
+    storage = root.Open();
+    player = storage->GetProfileData<PlayerRecord>();
+    sound = storage->GetProfileData<SoundRecord>();
+    ASSERT_TRUE(storage->SaveProfileData());
+    const std::string savedPlayer = ReadAll(folder + "/PlayerRecord.dat");
+    std::filesystem::create_directories(folder + "/SoundRecord.dat.batch"); // cannot be written
+    storage->BeginSaveBatch();
+    player->nickname = "lost";
+    EXPECT_TRUE(storage->SaveSingleProfileData(player));
+    EXPECT_FALSE(storage->SaveSingleProfileData(sound));
+    EXPECT_FALSE(storage->EndSaveBatch());
+    EXPECT_EQ(ReadAll(folder + "/PlayerRecord.dat"), savedPlayer);
+    std::filesystem::remove(folder + "/SoundRecord.dat.batch");
+    EXPECT_EQ(Entries(folder),
+              (std::vector<std::string>{"Default.dat", "PlayerRecord.dat", "SoundRecord.dat"}));
+
+    // A crash after the journal was written: the next start puts the batch in place. A crash
+    // before it: the next start drops what the batch had written.
+    WriteAll(folder + "/PlayerRecord.dat.batch", ReadAll(folder + "/PlayerRecord.dat"));
+    std::string changed = savedPlayer;
+    changed.replace(changed.find("batched"), 7, "crashed");
+    WriteAll(folder + "/PlayerRecord.dat.batch", changed);
+    WriteAll(root / PersistentStorage::BatchJournalFileName, "Profile/Default/PlayerRecord.dat\n../escape\n");
+    WriteAll(folder + "/SoundRecord.dat.batch", "not listed");
+    EXPECT_EQ(root.Open()->GetProfileData<PlayerRecord>()->nickname, "crashed");
+    EXPECT_FALSE(IsFile(root / PersistentStorage::BatchJournalFileName));
+    EXPECT_EQ(Entries(folder),
+              (std::vector<std::string>{"Default.dat", "PlayerRecord.dat", "SoundRecord.dat"}));
+    EXPECT_TRUE(logs.Contains("outside the save root"));
 }
 
 TEST_F(StorageTest, LoadSingleProfileDataReadsTheFileWithoutReplacingTheHeldRecord) {
