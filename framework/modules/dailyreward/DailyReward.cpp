@@ -66,7 +66,9 @@ bool DailyReward::CheckForReward(DateTime now) {
     if (_hasReward) {
         return true;
     }
-    if (!IsRewardDue(now) || !HasRewardLeft()) {
+    // What is left is tested first: the due test may start the list over after a missed day,
+    // which must not bring back a finished one-time list.
+    if (!HasRewardLeft() || !IsRewardDue(now)) {
         return false;
     }
     BroadcastNewReward();

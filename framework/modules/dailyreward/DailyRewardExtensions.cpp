@@ -11,7 +11,13 @@ bool DailyRewardExtensions::Load(IDailyReward& reward, core::IPersistentStorage&
 }
 
 bool DailyRewardExtensions::Save(IDailyReward& reward, core::IPersistentStorage& storage) {
-    return storage.SaveSingleProfileData(storage.GetProfileData<DailyRewardSaveData>());
+    storage.GetProfileData<DailyRewardSaveData>(); // so the profile holds a record of the type
+    if (!reward.UserData()) {
+        return false;
+    }
+    // Only the reward's own record holds its claims; the storage writes it only when it is the
+    // record it holds (the one Load handed over), and answers false otherwise.
+    return storage.SaveSingleProfileData(reward.UserData());
 }
 
 } // namespace framework::modules::dailyreward

@@ -14,7 +14,8 @@ public:
     // The reward works on the profile's own record from now on (a new one on a fresh profile).
     // Answers false in every case.
     static bool Load(IDailyReward& reward, core::IPersistentStorage& storage);
-    // Writes the profile's record, which is the reward's since Load; false when nothing was written.
+    // Writes the reward's record when it is the one the profile holds (the one Load handed over);
+    // false when nothing was written.
     static bool Save(IDailyReward& reward, core::IPersistentStorage& storage);
 };
 

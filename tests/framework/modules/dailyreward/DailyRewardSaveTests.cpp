@@ -32,10 +32,11 @@ TEST(DailyRewardSaveTest, AClaimSavedThroughTheStorageIsThereAtTheNextStart) {
     ASSERT_TRUE(next.CheckForReward(DateTime::Local(2027, 3, 11, 7)));
     EXPECT_EQ(next.ClaimReward(DateTime::Local(2027, 3, 11, 7)), "r1");
 
-    // A record put in by the setter is not the storage's, so it is not what Save writes.
+    // Save wrote the storage's record whatever the reward held, and answered true. A record put in
+    // by the setter is not the storage's: nothing is written over the saved one, and Save says so.
     next.SetUserData(std::make_shared<DailyRewardSaveData>());
     next.UserData()->currentDay = 9;
-    DailyRewardExtensions::Save(next, storage.Get());
+    EXPECT_FALSE(DailyRewardExtensions::Save(next, storage.Get()));
     storage.Reopen();
-    EXPECT_EQ(storage.Get().GetProfileData<DailyRewardSaveData>()->currentDay, 2); // the claim of r1
+    EXPECT_EQ(storage.Get().GetProfileData<DailyRewardSaveData>()->currentDay, 1);
 }

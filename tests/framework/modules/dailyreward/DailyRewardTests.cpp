@@ -206,6 +206,21 @@ TEST_F(DailyRewardTest, NothingIsPendingOnceTheListHasRunOut) {
     EXPECT_EQ(reward.ClaimReward(DateTime::Local(2027, 3, 10, 9)), "r0");
     EXPECT_FALSE(reward.CheckForReward(DateTime::Local(2027, 3, 11, 9)));
 
+    // A finished one-time list was started over by the missed-day reset and handed out again.
+    for (bool daily : {true, false}) {
+        SCOPED_TRACE(daily);
+        auto setting = MakeSetting({"r0", "r1"});
+        setting->MissOneDayReset = true;
+        setting->EnableDailyOnNewDay = daily;
+        setting->DurationForNextReceiveInSeconds = 3600;
+        DailyReward finished;
+        finished.Configuration(setting);
+        EXPECT_EQ(ClaimAt(finished, DateTime::Local(2027, 3, 10, 9)), "r0");
+        EXPECT_EQ(ClaimAt(finished, DateTime::Local(2027, 3, 11, 9)), "r1");
+        EXPECT_FALSE(finished.CheckForReward(DateTime::Local(2027, 3, 14, 9)));
+        EXPECT_EQ(finished.UserData()->currentDay, 2);
+    }
+
     DailyReward none;
     none.Configuration(MakeSetting({}));
     EXPECT_FALSE(none.CheckForReward(DateTime::Local(2027, 3, 10, 9)));
