@@ -1,8 +1,13 @@
 #include "framework/modules/exchange/WatchAdExchangeModule.h"
 
+#include "framework/modules/exchange/WatchAdDispatcher.h"
 #include "framework/modules/exchange/WatchAdExchangeFee.h"
 
 namespace framework::modules::exchange {
+
+WatchAdExchangeModule::~WatchAdExchangeModule() {
+    StopWaiting();
+}
 
 void WatchAdExchangeModule::Process(const std::shared_ptr<Seller>& seller,
                                     const std::shared_ptr<Buyer>& buyer, const ExchangeValue& passingParams,
@@ -18,35 +23,33 @@ void WatchAdExchangeModule::Process(const std::shared_ptr<Seller>& seller,
     }
     _customParams = customParams;
     _placement = fee->placement;
-    std::weak_ptr<int> alive = _lifetime;
-    _listening = true;
-    _token = _advertiser->OnPlacementTriggered().Subscribe(
-        [this, alive](const advertising::AdvertiserResult& result) {
-            if (alive.lock()) {
-                OnPlacementTriggered(result);
-            }
-        });
-    bool shown = _advertiser->TriggerAdAtPlacement(_placement);
+    _waiting = true;
+    if (!_dispatcher) {
+        _dispatcher = WatchAdDispatcher::For(_advertiser);
+    }
+    bool shown = _dispatcher->WaitAndTrigger(this, _placement);
     // A trigger refused without any broadcast (interval thinning, an unknown choice rule) would
     // otherwise leave the step waiting for an outcome that never comes.
-    if (!shown && _listening) {
-        StopListening();
-        Fail(ExchangeErrorType::WatchAdError, PlacementNotAvailable, nullptr, _customParams);
+    if (!shown && _waiting) {
+        StopWaiting();
+        auto params = std::move(_customParams);
+        _customParams.reset();
+        Fail(ExchangeErrorType::WatchAdError, PlacementNotAvailable, nullptr, params);
     }
 }
 
-void WatchAdExchangeModule::StopListening() {
-    if (_listening) {
-        _listening = false;
-        _advertiser->OnPlacementTriggered().Unsubscribe(_token);
+void WatchAdExchangeModule::StopWaiting() {
+    _waiting = false;
+    if (_dispatcher) {
+        _dispatcher->Forget(this);
     }
 }
 
-void WatchAdExchangeModule::OnPlacementTriggered(const advertising::AdvertiserResult& result) {
-    if (!_listening) {
+void WatchAdExchangeModule::OnPlacementOutcome(const advertising::AdvertiserResult& result) {
+    if (!_waiting) {
         return;
     }
-    StopListening();
+    StopWaiting();
     auto customParams = std::move(_customParams);
     _customParams.reset();
     if (result.showType == advertising::AdShowType::RewardedAd && result.success &&
