@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "framework/core/IVirtualItemDatabase.h"
 #include "framework/modules/inventory/IInventory.h"
+#include "framework/modules/inventory/Inventory.h"
 
 namespace framework::modules::actor {
 namespace {
@@ -22,6 +23,25 @@ int32_t WholeUnits(float amount) {
         return MaxCount;
     }
     return static_cast<int32_t>(amount);
+}
+
+// What one unit needs of each ingredient, the lines that name the same item added up, in the
+// order the items first appear.
+std::vector<std::pair<std::string, float>> Requirements(const CraftRecipe& recipe) {
+    std::vector<std::pair<std::string, float>> totals;
+    for (const CraftIngredient& ingredient : recipe.ingredients) {
+        auto it = std::find_if(totals.begin(), totals.end(),
+                               [&](const auto& total) { return total.first == ingredient.id; });
+        if (it == totals.end()) {
+            totals.emplace_back(ingredient.id, ingredient.require);
+        } else if (it->second > 0 && ingredient.require > 0) {
+            it->second += ingredient.require;
+        } else {
+            it->second =
+                std::min(it->second, ingredient.require); // a line that is not positive stays refused
+        }
+    }
+    return totals;
 }
 
 } // namespace
@@ -57,19 +77,19 @@ int32_t CraftDatabase::GetPossibleCraftItemQuantity(const std::string& itemId, c
         return 0;
     }
     int32_t count = MaxCount;
-    for (const CraftIngredient& ingredient : recipe->ingredients) {
-        std::shared_ptr<inventory::InventoryItem> held = inventory->GetItemWithId(ingredient.id);
+    for (const auto& [id, require] : Requirements(*recipe)) {
+        std::shared_ptr<inventory::InventoryItem> held = inventory->GetItemWithId(id);
         if (!held) {
             count = 0;
             continue;
         }
-        if (!(ingredient.require > 0)) {
-            engine::Log::Error("CraftDatabase - ingredient " + ingredient.id + " of " + itemId +
+        if (!(require > 0)) {
+            engine::Log::Error("CraftDatabase - ingredient " + id + " of " + itemId +
                                " needs a positive amount");
             count = 0;
             continue;
         }
-        count = std::min(count, WholeUnits(held->quantity / ingredient.require));
+        count = std::min(count, WholeUnits(held->quantity / require));
     }
     std::shared_ptr<core::VirtualItem> record = itemDatabase->GetRecord(itemId);
     if (record && record->limited && record->limitedQuantity < static_cast<float>(count)) {
@@ -81,21 +101,7 @@ int32_t CraftDatabase::GetPossibleCraftItemQuantity(const std::string& itemId, c
 int32_t CraftDatabase::Room(const std::string& itemId, const inventory::IInventory& inventory,
                             core::IVirtualItemDatabase& itemDatabase) {
     std::shared_ptr<core::VirtualItem> record = itemDatabase.GetRecord(itemId);
-    if (!record || (record->limited && record->limitedQuantity <= 0)) {
-        return 0; // the inventory refuses the item
-    }
-    std::shared_ptr<inventory::InventoryItem> entry = inventory.GetItemWithId(itemId);
-    if (entry && entry->isInfiniteQuantity) {
-        return 0; // an infinite entry takes nothing in
-    }
-    if (!record->limited) {
-        return MaxCount;
-    }
-    if (!entry) {
-        return WholeUnits(record->limitedQuantity);
-    }
-    float limit = record->persistent ? entry->persistentLimitQuantity : record->limitedQuantity;
-    return WholeUnits(limit - entry->quantity);
+    return WholeUnits(inventory::Inventory::RoomFor(inventory, record.get(), itemId));
 }
 
 void CraftDatabase::Craft(const std::string& itemId, int32_t quantity, const CraftRecipe* recipe,
@@ -115,13 +121,19 @@ void CraftDatabase::Craft(const std::string& itemId, int32_t quantity, const Cra
         }
         return;
     }
+    // The full price or nothing: every ingredient, its lines added up, is checked before any is taken.
+    for (const auto& [id, require] : Requirements(*recipe)) {
+        std::shared_ptr<inventory::InventoryItem> held = inventory->GetItemWithId(id);
+        if (!held || held->quantity < require * static_cast<float>(number)) {
+            if (callback) {
+                callback(itemId, 0, inventory);
+            }
+            return;
+        }
+    }
     auto source = inventory::InventoryUpdateSource::Make("Craft");
     for (const CraftIngredient& ingredient : recipe->ingredients) {
-        float used = ingredient.require * static_cast<float>(number);
-        std::shared_ptr<inventory::InventoryItem> held = inventory->GetItemWithId(ingredient.id);
-        if (held && held->quantity >= used) {
-            inventory->UpdateItem(ingredient.id, -used, source);
-        }
+        inventory->UpdateItem(ingredient.id, -(ingredient.require * static_cast<float>(number)), source);
     }
     inventory->UpdateItem(itemId, static_cast<float>(number), source);
     if (callback) {

@@ -69,6 +69,14 @@ void BeginExchangeModule::Process(const std::shared_ptr<Seller>& seller, const s
              nullptr, customParams);
         return;
     }
+    // The goods are capped at the buyer's limit only when they arrive, after the price was taken:
+    // a request the buyer has no room for is refused before anything is paid.
+    bool paid = !std::dynamic_pointer_cast<FreeExchangeFee>(rate->fee);
+    if (paid && buyer->inventory &&
+        buyer->inventory->GetRoomForItem(rate->itemId) < static_cast<float>(buyer->totalRequest)) {
+        Fail(ExchangeErrorType::NoRoomForItem, NoRoomFor + rate->itemId, nullptr, customParams);
+        return;
+    }
     Complete(rate->fee, customParams);
 }
 

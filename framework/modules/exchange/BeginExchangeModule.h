@@ -7,11 +7,12 @@
 
 namespace framework::modules::exchange {
 
-// First step of every chain: resolves the rate, checks the amount and the seller's stock, and
-// passes the rate's fee on.
+// First step of every chain: resolves the rate, checks the amount, the seller's stock and the
+// room in the buyer's inventory, and passes the rate's fee on.
 class BeginExchangeModule : public ExchangeModule {
 public:
     static constexpr const char* SoldOut = "Seller had sold out all the item";
+    static constexpr const char* NoRoomFor = "Not enough room for item ";
 
     explicit BeginExchangeModule(std::shared_ptr<IExchangeRateTable> exchangeRate)
         : _exchangeRate(std::move(exchangeRate)) {}

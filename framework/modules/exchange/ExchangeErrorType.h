@@ -13,7 +13,9 @@ enum class ExchangeErrorType : int32_t {
     NoProductAvailable = 2,
     NotEnoughCurrency = 3,
     IAPError = 4,
-    WatchAdError = 5
+    WatchAdError = 5,
+    // The buyer's inventory has no room for what was asked (its limit); nothing was taken.
+    NoRoomForItem = 6
 };
 
 } // namespace framework::modules::exchange

@@ -62,6 +62,9 @@ public:
     virtual void Cleanup(const InventoryUpdateSourcePtr& source = nullptr) = 0;
     virtual bool HasItem(const std::string& itemId) const = 0;
     virtual float GetItemQuantity(const std::string& itemId) const = 0;
+    // How much of the item an addition would still store: 0 when it would be refused (no record,
+    // a limit of 0) or its entry is infinite, the largest float when nothing limits it.
+    virtual float GetRoomForItem(const std::string& itemId) const = 0;
     virtual void SetDatabase(std::shared_ptr<core::IVirtualItemDatabase> itemDatabase) = 0;
 
     template <class M> InventoryItemList GetItemWithType() const {

@@ -1,5 +1,7 @@
 #include "framework/modules/inventory/Inventory.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <charconv>
 
@@ -52,6 +54,28 @@ std::shared_ptr<core::VirtualItem> Inventory::Record(const std::string& itemId) 
 float Inventory::LimitOf(const core::VirtualItem& record, const InventoryItem& entry) {
     // A persistent item keeps the limit its entry was created with.
     return record.persistent ? entry.persistentLimitQuantity : record.limitedQuantity;
+}
+
+float Inventory::RoomFor(const IInventory& inventory, const core::VirtualItem* record,
+                         const std::string& itemId) {
+    if (!record || (record->limited && record->limitedQuantity <= 0)) {
+        return 0; // refused by the item check
+    }
+    std::shared_ptr<InventoryItem> entry = inventory.GetItemWithId(itemId);
+    if (entry && entry->isInfiniteQuantity) {
+        return 0; // an infinite entry takes nothing in
+    }
+    if (!record->limited) {
+        return std::numeric_limits<float>::max();
+    }
+    if (!entry) {
+        return record->limitedQuantity;
+    }
+    return std::max(0.0f, LimitOf(*record, *entry) - entry->quantity);
+}
+
+float Inventory::GetRoomForItem(const std::string& itemId) const {
+    return RoomFor(*this, Record(itemId).get(), itemId);
 }
 
 bool Inventory::VerifyItem(const std::string& itemId) {

@@ -52,7 +52,12 @@ public:
     InventoryItemList GetItemWithFilter(const core::IItemFilter& filter) const override;
     bool HasItem(const std::string& itemId) const override;
     float GetItemQuantity(const std::string& itemId) const override;
+    float GetRoomForItem(const std::string& itemId) const override;
     void SetDatabase(std::shared_ptr<core::IVirtualItemDatabase> itemDatabase) override;
+
+    // The room in an inventory for an item of this record (none: the item would be refused).
+    static float RoomFor(const IInventory& inventory, const core::VirtualItem* record,
+                         const std::string& itemId);
 
     using IInventory::GetItemWithType;
     using IInventory::TakeItemWithType;

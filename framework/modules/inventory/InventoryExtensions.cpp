@@ -5,7 +5,7 @@
 
 namespace framework::modules::inventory {
 
-void InventoryExtensions::Save(IInventory& inventory, core::IPersistentStorage& storage) {
+bool InventoryExtensions::Save(IInventory& inventory, core::IPersistentStorage& storage) {
     auto data = storage.GetProfileData<InventorySaveData>();
     auto entry = data->Find(inventory.Name());
     if (!entry) {
@@ -14,7 +14,7 @@ void InventoryExtensions::Save(IInventory& inventory, core::IPersistentStorage& 
         data->saveItems.push_back(entry);
     }
     entry->items = inventory.ItemMap();
-    storage.SaveSingleProfileData<InventorySaveData>(data);
+    return storage.SaveSingleProfileData<InventorySaveData>(data);
 }
 
 bool InventoryExtensions::Load(IInventory& inventory, core::IPersistentStorage& storage) {

@@ -13,7 +13,8 @@ class InventoryExtensions {
 public:
     // The record then holds the inventory's live map, so later changes go out with any later write
     // of the record.
-    static void Save(IInventory& inventory, core::IPersistentStorage& storage);
+    // False when the record could not be written.
+    static bool Save(IInventory& inventory, core::IPersistentStorage& storage);
     // False when nothing was saved under the inventory's name (the inventory is left as it was).
     static bool Load(IInventory& inventory, core::IPersistentStorage& storage);
 };

@@ -90,6 +90,21 @@ TEST_F(CraftTest, CraftsWhatTheIngredientsAllow) {
     EXPECT_EQ(crafts.GetPossibleCraftItemQuantity("ring", &nothing, inventory.get(), items.get()), 2);
 }
 
+// Each line of one ingredient was checked against the whole amount held and a short line was
+// skipped: two axes of 2 + 3 ore came for 4 ore instead of 10.
+TEST_F(CraftTest, LinesOfOneIngredientAreAddedUpAndTakenInFull) {
+    CraftRecipe twoLines = Recipe({{"ore", 2}, {"wood", 1}, {"ore", 3}});
+    inventory->AddItem("ore", 6);
+    inventory->AddItem("wood", 5);
+    EXPECT_EQ(crafts.GetPossibleCraftItemQuantity("axe", &twoLines, inventory.get(), items.get()), 1);
+    EXPECT_EQ(Craft("axe", 2, twoLines), 1);
+    EXPECT_FLOAT_EQ(Held("ore"), 1);
+    EXPECT_FLOAT_EQ(Held("wood"), 4);
+    EXPECT_FLOAT_EQ(Held("axe"), 1);
+    EXPECT_EQ(Craft("axe", 1, twoLines), 0);
+    EXPECT_FLOAT_EQ(Held("ore"), 1);
+}
+
 TEST_F(CraftTest, AnIngredientNotHeldCraftsNothing) {
     inventory->AddItem("ore", 7);
     EXPECT_EQ(crafts.GetPossibleCraftItemQuantity("axe", &axeRecipe, inventory.get(), items.get()), 0);
