@@ -59,6 +59,11 @@ engine::Routine CasualExchangeInitializer::InitializeBody() {
     auto manager = std::make_shared<ExchangeManager>();
     manager->AddHandler(full).AddHandler(noAddInventory);
     core::ServiceLocator::Add<IExchangeManager>(std::shared_ptr<IExchangeManager>(manager), true, "default");
+    // Purchases bought in an earlier run but never taken are offered again once the purchase
+    // service and the exchange exist, to every listener added so far; nothing else does it.
+    if (purchaser) {
+        purchaser->CheckForPendingPurchased();
+    }
     co_return;
 }
 

@@ -1,22 +1,14 @@
 #include "framework/modules/exchange/IAPPurchaseDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "framework/modules/exchange/IAPExchangeModule.h"
+#include "framework/modules/exchange/SharedPerService.h"
 
 namespace framework::modules::exchange {
 
 std::shared_ptr<IAPPurchaseDispatcher> IAPPurchaseDispatcher::For(purchasing::IPurchaser* purchaser) {
-    static std::unordered_map<purchasing::IPurchaser*, std::weak_ptr<IAPPurchaseDispatcher>> dispatchers;
-    std::erase_if(dispatchers, [](const auto& entry) { return entry.second.expired(); });
-    auto& slot = dispatchers[purchaser];
-    auto dispatcher = slot.lock();
-    if (!dispatcher) {
-        dispatcher = std::make_shared<IAPPurchaseDispatcher>();
-        slot = dispatcher;
-    }
-    return dispatcher;
+    return SharedPerService<IAPPurchaseDispatcher>(purchaser);
 }
 
 void IAPPurchaseDispatcher::Wait(IAPExchangeModule* module) {
@@ -42,6 +34,11 @@ bool IAPPurchaseDispatcher::OnPurchaseSuccess(
     const std::shared_ptr<purchasing::PurchasedProduct>& purchased) {
     if (!purchased || purchased->id.empty()) {
         return false; // a product the table does not know pays for no exchange
+    }
+    // A step waits for the answer to its own request; a purchase the store delivers unasked (left
+    // over from an earlier run) stays pending, or the step's own purchase would be charged too.
+    if (purchased->status != purchasing::PurchaseStatus::Purchased) {
+        return false;
     }
     IAPExchangeModule* module = FirstWaitingFor(purchased->id);
     return module && module->OnPurchaseSuccess(purchased);

@@ -12,11 +12,14 @@ class IAPExchangeModule;
 // The one listener of a purchase service on behalf of every waiting real-money step, of any
 // chain: each purchase answer reaches exactly one step, the earliest one waiting for that product
 // (a failure that names no product goes to the earliest waiting step, whose request the service
-// runs first).
+// runs first). Purchases delivered without a request of this run are left to other listeners.
 class IAPPurchaseDispatcher : public purchasing::IPurchaseListener {
 public:
     // The dispatcher of that purchase service, made on first use.
     static std::shared_ptr<IAPPurchaseDispatcher> For(purchasing::IPurchaser* purchaser);
+
+    // The service it listens to adds it as a listener; it needs nothing of it itself.
+    explicit IAPPurchaseDispatcher(purchasing::IPurchaser* purchaser = nullptr) {}
 
     void Wait(IAPExchangeModule* module);
     void Forget(IAPExchangeModule* module);

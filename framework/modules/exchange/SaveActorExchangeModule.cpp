@@ -4,6 +4,8 @@
 #include "framework/core/IPersistentStorage.h"
 #include "framework/modules/actor/Actor.h"
 #include "framework/modules/actor/CasualActorExtensions.h"
+#include "framework/modules/inventory/Inventory.h"
+#include "framework/modules/inventory/InventoryExtensions.h"
 
 namespace framework::modules::exchange {
 namespace {
@@ -19,25 +21,44 @@ std::shared_ptr<actor::Actor> ActorOf(const std::any& instance) {
     return nullptr;
 }
 
+// The plain inventory a trade side stands for, or none.
+std::shared_ptr<inventory::IInventory> InventoryOf(const std::any& instance) {
+    if (auto* held = std::any_cast<std::shared_ptr<inventory::IInventory>>(&instance)) {
+        return *held;
+    }
+    if (auto* held = std::any_cast<std::shared_ptr<inventory::Inventory>>(&instance)) {
+        return *held;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void SaveActorExchangeModule::Process(const std::shared_ptr<Seller>& seller,
                                       const std::shared_ptr<Buyer>& buyer, const ExchangeValue& passingParams,
                                       const ExchangeCustomParams& customParams) {
-    auto save = [this](const std::shared_ptr<actor::Actor>& actor) {
-        if (!actor) {
+    // A side that is a plain inventory is saved as well: otherwise goods bought into it (paid
+    // with real money too) would exist only in memory.
+    auto save = [this](const std::any& instance) {
+        auto actor = ActorOf(instance);
+        auto inventory = actor ? nullptr : InventoryOf(instance);
+        if (!actor && !inventory) {
             return;
         }
+        const std::string what = actor ? "actor " + actor->Id() : "inventory " + inventory->Name();
         if (!_storage) {
-            engine::Log::Error("No persistent storage: actor " + actor->Id() +
-                               " was not saved after an exchange");
+            engine::Log::Error("No persistent storage: " + what + " was not saved after an exchange");
             return;
         }
-        actor::CasualActorExtensions::Save(*actor, *_storage);
+        bool saved = actor ? actor::CasualActorExtensions::Save(*actor, *_storage)
+                           : inventory::InventoryExtensions::Save(*inventory, *_storage);
+        if (!saved) {
+            engine::Log::Error("The " + what + " could not be saved after an exchange");
+        }
     };
-    save(ActorOf(buyer->instance));
+    save(buyer->instance);
     if (seller) {
-        save(ActorOf(seller->instance));
+        save(seller->instance);
     }
     Complete(passingParams, customParams);
 }

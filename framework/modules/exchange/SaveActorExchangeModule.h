@@ -8,7 +8,7 @@ class IPersistentStorage;
 
 namespace framework::modules::exchange {
 
-// Saves the actors on both sides of a finished trade.
+// Saves both sides of a finished trade: actors, and plain inventories under their names.
 class SaveActorExchangeModule : public ExchangeModule {
 public:
     explicit SaveActorExchangeModule(core::IPersistentStorage* storage) : _storage(storage) {}

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "framework/core/FrameEventRunner.h"
 #include "framework/core/IPersistentStorage.h"
+#include "framework/core/SaveBatch.h"
 #include "framework/core/ServiceLocator.h"
 #include "framework/modules/purchasing/PurchasingExtensions.h"
 
@@ -118,21 +120,64 @@ void BasePurchaser::SetPendingPurchased(std::shared_ptr<PurchasedProductList> pe
     }
 }
 
-void BasePurchaser::SavePending() {
-    if (auto* storage = core::ServiceLocator::Get<core::IPersistentStorage>("default")) {
-        PurchasingExtensions::Save(*this, *storage);
+bool BasePurchaser::SavePending() {
+    auto* storage = core::ServiceLocator::Get<core::IPersistentStorage>("default");
+    return !storage || PurchasingExtensions::Save(*this, *storage);
+}
+
+bool BasePurchaser::AnswersHead(const PurchasedProduct& purchased) const {
+    if (!_headStarted || _purchasingQueue.empty()) {
+        return false;
     }
+    const std::string& headId = _purchasingQueue.front();
+    auto head = _productDatabase ? _productDatabase->GetRecord(headId) : nullptr;
+    // Without a table entry the purchaser knows no other store id for the head than its own id.
+    return head ? head->GetStoreId() == purchased.productId : headId == purchased.productId;
+}
+
+void BasePurchaser::SetGrantedTransactions(std::shared_ptr<std::vector<std::string>> granted) {
+    if (granted) {
+        _grantedTransactions = std::move(granted);
+    }
+}
+
+bool BasePurchaser::WasGranted(const PurchasedProduct& purchased) const {
+    return !purchased.transactionId.empty() &&
+           std::find(_grantedTransactions->begin(), _grantedTransactions->end(), purchased.transactionId) !=
+               _grantedTransactions->end();
+}
+
+void BasePurchaser::RememberGranted(const PurchasedProduct& purchased) {
+    if (purchased.transactionId.empty() || WasGranted(purchased)) {
+        return;
+    }
+    _grantedTransactions->push_back(purchased.transactionId);
+    if (_grantedTransactions->size() > GrantedTransactionsKept) {
+        _grantedTransactions->erase(_grantedTransactions->begin());
+    }
+}
+
+bool BasePurchaser::Offer(const std::shared_ptr<PurchasedProduct>& purchased) {
+    bool taken = false;
+    for (auto& listener : Listeners()) {
+        taken = listener->OnPurchaseSuccess(purchased) || taken; // every listener is asked
+    }
+    if (taken) {
+        RememberGranted(*purchased);
+    }
+    return taken;
 }
 
 void BasePurchaser::CheckForPendingPurchased() {
     auto pending = *_pendingPurchased;
+    if (pending.empty()) {
+        return;
+    }
+    // What listeners grant and the purchase leaving the list are saved as one step.
+    core::SaveBatch batch(core::ServiceLocator::Get<core::IPersistentStorage>("default"));
     bool changed = false;
     for (const auto& purchase : pending) {
-        bool taken = false;
-        for (auto& listener : Listeners()) {
-            taken = listener->OnPurchaseSuccess(purchase) || taken; // every listener is asked
-        }
-        if (taken) {
+        if (Offer(purchase)) {
             auto it = std::find(_pendingPurchased->begin(), _pendingPurchased->end(), purchase);
             if (it != _pendingPurchased->end()) {
                 _pendingPurchased->erase(it);
@@ -140,8 +185,9 @@ void BasePurchaser::CheckForPendingPurchased() {
             }
         }
     }
-    if (changed) {
-        SavePending();
+    bool saved = !changed || SavePending();
+    if (!batch.End() || !saved) {
+        engine::Log::Error("Pending purchases that were granted could not be saved as granted");
     }
 }
 
@@ -161,7 +207,10 @@ void BasePurchaser::ProcessPurchaseFailed(const std::string& productId, Purchase
     ContinueNextFrame();
 }
 
-void BasePurchaser::HandlePurchased(const std::shared_ptr<PurchasedProduct>& purchased) {
+bool BasePurchaser::HandlePurchased(const std::shared_ptr<PurchasedProduct>& purchased) {
+    // Only the answer for the purchase in flight ends it: a delivery of another product (one left
+    // over from an earlier run) must not start the next request while this one is still open.
+    const bool answersHead = AnswersHead(*purchased);
     auto requested =
         std::find(_requestPurchaseItem.begin(), _requestPurchaseItem.end(), purchased->productId);
     if (requested != _requestPurchaseItem.end()) {
@@ -170,16 +219,45 @@ void BasePurchaser::HandlePurchased(const std::shared_ptr<PurchasedProduct>& pur
     } else {
         purchased->status = PurchaseStatus::Restored;
     }
-    bool taken = false;
-    for (auto& listener : Listeners()) {
-        taken = listener->OnPurchaseSuccess(purchased) || taken;
+    if (answersHead) {
+        // The answer is the product that was asked for, even when its store id also maps to
+        // another table product, so whoever waits for that product hears it.
+        purchased->id = _purchasingQueue.front();
     }
-    if (!taken) {
-        _pendingPurchased->push_back(purchased);
-        SavePending();
+    bool kept = true;
+    if (WasGranted(*purchased)) {
+        // Granted and saved already; the store did not hear so before the app stopped.
+        engine::Log::Warning("Purchase " + purchased->transactionId +
+                             " was granted before; not granted again");
+    } else {
+        // What a listener grants, and the purchase being granted or pending, are saved as one
+        // step: a crash leaves either all of it or nothing, and the store then delivers it again.
+        core::SaveBatch batch(core::ServiceLocator::Get<core::IPersistentStorage>("default"));
+        bool taken = Offer(purchased);
+        if (!taken) {
+            _pendingPurchased->push_back(purchased);
+        }
+        bool saved = (!taken || !purchased->transactionId.empty()) ? SavePending() : true;
+        kept = batch.End() && saved;
+        if (!kept) {
+            // Not kept anywhere but in memory: the store is to keep it and deliver it again.
+            if (!taken) {
+                auto it = std::find(_pendingPurchased->begin(), _pendingPurchased->end(), purchased);
+                if (it != _pendingPurchased->end()) {
+                    _pendingPurchased->erase(it);
+                }
+            }
+            engine::Log::Error(
+                "Purchase of " + purchased->productId +
+                (taken ? " was granted but could not be saved" : " could not be saved as pending") +
+                "; the store keeps it");
+        }
     }
-    PopHead();
-    ContinueNextFrame();
+    if (answersHead) {
+        PopHead();
+        ContinueNextFrame();
+    }
+    return kept;
 }
 
 } // namespace framework::modules::purchasing

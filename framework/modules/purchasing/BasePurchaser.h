@@ -11,7 +11,10 @@ namespace framework::modules::purchasing {
 // The queue, pending list, listener fan-out and modules every purchaser shares.
 //
 // The pending list is written to the profile (through the registered IPersistentStorage)
-// whenever it changes, so a bought product that no listener took survives the app's exit.
+// whenever it changes, so a bought product that no listener took survives the app's exit. A
+// delivered purchase is settled in one save batch with whatever its taker saved: a store is
+// answered complete only once that step is saved, and a purchase remembered as granted is not
+// offered again when the store delivers it a second time.
 class BasePurchaser : public IPurchaser {
 public:
     BasePurchaser();
@@ -35,6 +38,12 @@ public:
     // The ids waiting to be bought; the first is the purchase in flight.
     const std::deque<std::string>& PurchasingQueue() const { return _purchasingQueue; }
 
+    // Store transaction ids of the latest purchases a listener took (saved with the pending list).
+    static constexpr size_t GrantedTransactionsKept = 64;
+    std::shared_ptr<std::vector<std::string>> GrantedTransactions() const { return _grantedTransactions; }
+    // Uses the given list object itself; none is ignored.
+    void SetGrantedTransactions(std::shared_ptr<std::vector<std::string>> granted);
+
 protected:
     // Starts buying the table id; called only for the head of the queue, once per queue entry.
     virtual void PurchaseQueuedProduct(const std::string& productId) = 0;
@@ -43,9 +52,10 @@ protected:
     virtual void ProcessPurchaseFailed(const std::string& productId, PurchaseFailedReason reason,
                                        const std::shared_ptr<PurchasedProduct>& purchased = nullptr);
 
-    // A bought product: decides its status, offers it to every listener, keeps it pending when
-    // nobody took it, ends the head and goes on with the queue a frame later.
-    void HandlePurchased(const std::shared_ptr<PurchasedProduct>& purchased);
+    // A bought product: decides its status, offers it to every listener and keeps it pending when
+    // nobody took it; when it answers the purchase in flight, ends that one and goes on with the
+    // queue a frame later. False when it is kept nowhere (the pending list could not be saved).
+    bool HandlePurchased(const std::shared_ptr<PurchasedProduct>& purchased);
     // The live listeners, copied, so a listener may add or remove listeners while it is told.
     std::vector<std::shared_ptr<IPurchaseListener>> Listeners();
     void NotifyInitialized(const PurchasedProductList& products);
@@ -59,11 +69,20 @@ private:
     void StartHead();
     void PopHead();
     void ContinueNextFrame();
-    void SavePending();
+    // False when the registered storage could not save the pending list (true without a storage).
+    bool SavePending();
+    // Asks every listener; true when one took it, which is then remembered as granted.
+    bool Offer(const std::shared_ptr<PurchasedProduct>& purchased);
+    bool WasGranted(const PurchasedProduct& purchased) const;
+    void RememberGranted(const PurchasedProduct& purchased);
+    // Whether a bought product is the answer for the head, whose purchase has started.
+    bool AnswersHead(const PurchasedProduct& purchased) const;
 
     std::vector<std::weak_ptr<IPurchaseListener>> _listener;
     std::unordered_map<std::type_index, std::shared_ptr<IPurchaseModule>> _modules;
     std::shared_ptr<PurchasedProductList> _pendingPurchased = std::make_shared<PurchasedProductList>();
+    std::shared_ptr<std::vector<std::string>> _grantedTransactions =
+        std::make_shared<std::vector<std::string>>();
     std::deque<std::string> _purchasingQueue;
     // Set while the head's purchase runs, so the next-frame continuation and a new request cannot
     // both start it.

@@ -10,8 +10,8 @@ namespace framework::modules::purchasing {
 
 class IProductDatabase : public virtual core::IGameDataTable<Product> {
 public:
-    // The first product whose entry for the running platform has this store id (exact text); an
-    // entry of another platform does not count.
+    // The first product whose entry for the running platform has this store id (exact text); else
+    // the first product sold by this id for want of an entry of its own (Product::GetStoreId).
     virtual std::shared_ptr<Product> GetProductByStoreId(const std::string& storeId) = 0;
 };
 

@@ -14,6 +14,13 @@ std::shared_ptr<Product> ProductDatabase::GetProductByStoreId(const std::string&
             }
         }
     }
+    // A product listed only under other platforms' entries is sold by the id GetStoreId falls
+    // back to; the answer for it must find the product again.
+    for (auto& [id, product] : _records) {
+        if (product && !product->platformIds.empty() && product->GetStoreId() == storeId) {
+            return product;
+        }
+    }
     return nullptr;
 }
 

@@ -1,14 +1,18 @@
 #include "framework/modules/purchasing/PurchasingExtensions.h"
 
 #include "framework/core/IPersistentStorage.h"
+#include "framework/modules/purchasing/BasePurchaser.h"
 #include "framework/modules/purchasing/PurchasingPedingSaveData.h"
 
 namespace framework::modules::purchasing {
 
-void PurchasingExtensions::Save(IPurchaser& purchaser, core::IPersistentStorage& storage) {
+bool PurchasingExtensions::Save(IPurchaser& purchaser, core::IPersistentStorage& storage) {
     auto data = storage.GetProfileData<PurchasingPedingSaveData>();
     data->pendings = purchaser.PendingPurchased();
-    storage.SaveSingleProfileData<PurchasingPedingSaveData>(data);
+    if (auto* base = dynamic_cast<BasePurchaser*>(&purchaser)) {
+        data->grantedTransactions = base->GrantedTransactions();
+    }
+    return storage.SaveSingleProfileData<PurchasingPedingSaveData>(data);
 }
 
 void PurchasingExtensions::Load(IPurchaser& purchaser, core::IPersistentStorage& storage) {
@@ -17,6 +21,12 @@ void PurchasingExtensions::Load(IPurchaser& purchaser, core::IPersistentStorage&
         data->pendings = std::make_shared<PurchasedProductList>();
     }
     purchaser.SetPendingPurchased(data->pendings);
+    if (auto* base = dynamic_cast<BasePurchaser*>(&purchaser)) {
+        if (!data->grantedTransactions) {
+            data->grantedTransactions = std::make_shared<std::vector<std::string>>();
+        }
+        base->SetGrantedTransactions(data->grantedTransactions);
+    }
 }
 
 } // namespace framework::modules::purchasing

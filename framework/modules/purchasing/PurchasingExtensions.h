@@ -12,7 +12,8 @@ namespace framework::modules::purchasing {
 class PurchasingExtensions {
 public:
     // The record takes the purchaser's pending list object itself and is written.
-    static void Save(IPurchaser& purchaser, core::IPersistentStorage& storage);
+    // False when the record could not be written.
+    static bool Save(IPurchaser& purchaser, core::IPersistentStorage& storage);
     // The purchaser takes the record's list object itself (an empty one on a fresh profile).
     static void Load(IPurchaser& purchaser, core::IPersistentStorage& storage);
 };

@@ -175,10 +175,11 @@ void StorePurchaser::OnPurchaseFailed(std::shared_ptr<services::StoreProduct> pr
 
 services::PurchaseProcessingResult
 StorePurchaser::ProcessPurchase(const services::PurchaseEvent& purchaseEvent) {
-    if (purchaseEvent.purchasedProduct) {
-        HandlePurchased(Record(*purchaseEvent.purchasedProduct));
+    // Complete when the purchase is kept: taken by a listener, or in the saved pending list.
+    // Otherwise the store keeps the transaction and delivers it again.
+    if (purchaseEvent.purchasedProduct && !HandlePurchased(Record(*purchaseEvent.purchasedProduct))) {
+        return services::PurchaseProcessingResult::Pending;
     }
-    // Complete in every case: a purchase that no listener took lives on in the saved pending list.
     return services::PurchaseProcessingResult::Complete;
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "framework/core/IPersistentStorage.h"
+#include "framework/core/SaveBatch.h"
 #include "framework/core/ServiceLocator.h"
 #include "framework/modules/exchange/IExchangeManager.h"
 #include "framework/modules/inventory/InventoryExtensions.h"
@@ -125,23 +127,39 @@ bool StoreFront::OfferPending() {
     return delivered;
 }
 
-void StoreFront::SavePending() {
-    if (auto* storage = core::ServiceLocator::Get<core::IPersistentStorage>("default")) {
-        StoreFrontExtensions::Save(*this, *storage);
+bool StoreFront::SavePending() {
+    auto* storage = core::ServiceLocator::Get<core::IPersistentStorage>("default");
+    return !storage || StoreFrontExtensions::Save(*this, *storage);
+}
+
+void StoreFront::DeliverPending() {
+    // The owner's grant (and what it saves) and the clearing of the list are one saved step: a
+    // crash between them would deliver the results again with nothing to tell them apart.
+    core::SaveBatch batch(core::ServiceLocator::Get<core::IPersistentStorage>("default"));
+    if (OfferPending()) {
+        _pendingTransactions->clear();
+        SavePending();
+    }
+    if (!batch.End()) {
+        engine::Log::Error("The store front's delivery could not be saved");
     }
 }
 
 void StoreFront::HandleExchangeSuccess(const std::shared_ptr<exchange::IExchangeResult>& result) {
     auto* storage = core::ServiceLocator::Get<core::IPersistentStorage>("default");
-    if (_setting && !_setting->refreshStoreOnOpen && storage && _storeInventory) {
-        inventory::InventoryExtensions::Save(*_storeInventory, *storage);
-    }
-    _pendingTransactions->push_back(result);
-    SavePending(); // paid for: it must outlive a crash in the delivery below
-    if (OfferPending()) {
-        _pendingTransactions->clear();
+    {
+        // Paid for: the sale and its result must outlive a crash in the delivery below.
+        core::SaveBatch sale(storage);
+        if (_setting && !_setting->refreshStoreOnOpen && storage && _storeInventory) {
+            inventory::InventoryExtensions::Save(*_storeInventory, *storage);
+        }
+        _pendingTransactions->push_back(result);
         SavePending();
+        if (!sale.End()) {
+            engine::Log::Error("The store front's sale could not be saved");
+        }
     }
+    DeliverPending();
     _isProcessing = false;
     if (!_purchasingQueue.empty()) {
         _purchasingQueue.pop_front();
@@ -152,9 +170,8 @@ void StoreFront::HandleExchangeSuccess(const std::shared_ptr<exchange::IExchange
 }
 
 void StoreFront::CheckForPendingTransactions() {
-    if (!_pendingTransactions->empty() && OfferPending()) {
-        _pendingTransactions->clear();
-        SavePending();
+    if (!_pendingTransactions->empty()) {
+        DeliverPending();
     }
 }
 

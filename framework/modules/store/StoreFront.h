@@ -11,7 +11,8 @@ namespace framework::modules::store {
 
 // Purchases run one at a time through the exchange process set here (the chain that does not add
 // to the buyer's inventory). The pending list is written to the profile whenever it changes, so a
-// paid purchase that was not delivered yet survives the app's exit.
+// paid purchase that was not delivered yet survives the app's exit; the owner's delivery and the
+// clearing of the list are saved as one step.
 class StoreFront : public IStoreFront {
 public:
     static constexpr int32_t InternalErrorCode = 404;
@@ -47,7 +48,10 @@ private:
     void FailAll(int32_t errorCode, const std::string& message);
     // True when a subscriber is set and the last one answered true.
     bool OfferPending();
-    void SavePending();
+    // Offers the pending list and clears it when delivered, as one saved step.
+    void DeliverPending();
+    // False when the registered storage could not save the list (true without a storage).
+    bool SavePending();
 
     std::shared_ptr<StoreFrontSetting> _setting;
     std::shared_ptr<inventory::IInventory> _storeInventory;

@@ -4,10 +4,10 @@
 
 namespace framework::modules::store {
 
-void StoreFrontExtensions::Save(IStoreFront& storeFront, core::IPersistentStorage& storage) {
+bool StoreFrontExtensions::Save(IStoreFront& storeFront, core::IPersistentStorage& storage) {
     auto data = storage.GetProfileData<StoreFrontPedingTransactionSaveData>();
     data->pendings = storeFront.PendingTransactions();
-    storage.SaveSingleProfileData<StoreFrontPedingTransactionSaveData>(data);
+    return storage.SaveSingleProfileData<StoreFrontPedingTransactionSaveData>(data);
 }
 
 void StoreFrontExtensions::Load(IStoreFront& storeFront, core::IPersistentStorage& storage) {

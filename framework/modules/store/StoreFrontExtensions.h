@@ -12,7 +12,8 @@ namespace framework::modules::store {
 class StoreFrontExtensions {
 public:
     // The record takes the store front's live pending list and is written.
-    static void Save(IStoreFront& storeFront, core::IPersistentStorage& storage);
+    // False when the record could not be written.
+    static bool Save(IStoreFront& storeFront, core::IPersistentStorage& storage);
     // The store front takes the record's list object itself.
     static void Load(IStoreFront& storeFront, core::IPersistentStorage& storage);
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/modules/advertising/AdNetwork.h"
 #include "framework/modules/econ/EconomyWorld.h"
 #include "framework/modules/econ/RecordingPurchaseListener.h"
 #include "framework/modules/exchange/CurrencyExchangeFee.h"
@@ -11,6 +12,7 @@
 #include "framework/modules/exchange/ExchangeResult.h"
 #include "framework/modules/exchange/FreeExchangeFee.h"
 #include "framework/modules/exchange/IAPExchangeFee.h"
+#include "framework/modules/exchange/IAPPurchaseDispatcher.h"
 #include "framework/modules/exchange/TradeHelper.h"
 #include "framework/modules/exchange/VirtualItemExchangeFee.h"
 #include "framework/modules/exchange/WatchAdExchangeFee.h"
@@ -44,6 +46,20 @@ protected:
         auto buyer = std::make_shared<Buyer>(player, itemId, amount, player, true);
         manager->Exchange(process, seller, buyer, nullptr, outcome.Success(), outcome.Failed());
         return outcome;
+    }
+    // A rewarded-ad placement served by one network, registered with the advertiser.
+    std::shared_ptr<advertising::AdPlacement> RewardedPlacement(const std::string& id,
+                                                                const std::string& network) {
+        auto placement = std::make_shared<advertising::AdPlacement>();
+        placement->id = id;
+        placement->enable = true;
+        placement->interval = 1;
+        placement->showType = advertising::AdShowType::RewardedAd;
+        advertising::PlacementAdNetworkDetail entry;
+        entry.adNetwork = network;
+        placement->adNetworks.push_back(entry);
+        world.advertiser->AddPlacement(placement);
+        return placement;
     }
     static std::vector<std::string> Received(const Outcome& outcome) {
         std::vector<std::string> lines;
@@ -152,6 +168,49 @@ TEST_F(ExchangeChainTest, AnItemFeeIsTakenWholeOrNotAtAll) {
     EXPECT_EQ(player->GetItemQuantity("gold"), 0);
     EXPECT_EQ(stock->GetItemQuantity("gold"), 6);
     EXPECT_EQ(player->GetItemQuantity("gem"), 2);
+
+    // Two lines of one item were each checked against the whole amount: 5 + 5 with 6 held passed
+    // and left -4. They are added up first.
+    world.Rate("sword_for_gold", "sword",
+               VirtualItemExchangeFee::Create(
+                   {VirtualItemExchangeModel("gold", 5), VirtualItemExchangeModel("gold", 5)}));
+    stock->AddItem("sword", 1);
+    player->AddItem("gold", 6);
+    Outcome twoLines;
+    manager->Exchange("default", std::make_shared<Seller>(stock, stock),
+                      std::make_shared<Buyer>(player, "sword_for_gold", 1, player, false), nullptr,
+                      twoLines.Success(), twoLines.Failed());
+    EXPECT_EQ(twoLines.message, "Not enough item gold");
+    EXPECT_EQ(player->GetItemQuantity("gold"), 6);
+    player->AddItem("gold", 4);
+    Outcome paid;
+    manager->Exchange("default", std::make_shared<Seller>(stock, stock),
+                      std::make_shared<Buyer>(player, "sword_for_gold", 1, player, false), nullptr,
+                      paid.Success(), paid.Failed());
+    ASSERT_TRUE(paid.succeeded);
+    EXPECT_EQ(player->GetItemQuantity("gold"), 0);
+    EXPECT_EQ(player->GetItemQuantity("sword"), 1);
+}
+
+// The goods were capped at the buyer's limit after the price was taken, and the trade reported
+// success. A request the buyer has no room for is refused before anything is paid.
+TEST_F(ExchangeChainTest, ARequestBeyondTheBuyersLimitTakesNothing) {
+    world.Rate("gem_for_coins", "gem", CurrencyExchangeFee::Create("coin", 1));
+    stock->AddItem("gem", 10);
+    player->AddItem("coin", 20);
+    player->AddItem("gem", 8); // limit 10
+    for (std::string process : {"default", "noAddInventory"}) {
+        SCOPED_TRACE(process);
+        Outcome tooMany = Buy("gem", 3, process);
+        EXPECT_EQ(tooMany.code, 6);
+        EXPECT_EQ(tooMany.message, "Not enough room for item gem");
+        EXPECT_EQ(player->GetItemQuantity("coin"), 20);
+        EXPECT_EQ(stock->GetItemQuantity("gem"), 10);
+    }
+    ASSERT_TRUE(Buy("gem", 2).succeeded);
+    EXPECT_EQ(player->GetItemQuantity("gem"), 10);
+    EXPECT_EQ(player->GetItemQuantity("coin"), 18);
+    EXPECT_EQ(Buy("gem", 1).code, 6);
 }
 
 TEST_F(ExchangeChainTest, RatesByExchangeIdAndCustomRates) {
@@ -181,15 +240,7 @@ TEST_F(ExchangeChainTest, RatesByExchangeIdAndCustomRates) {
 
 TEST_F(ExchangeChainTest, WatchingARewardedAdPays) {
     world.Rate("gem_for_ad", "gem", WatchAdExchangeFee::Create("reward_gem"));
-    auto placement = std::make_shared<advertising::AdPlacement>();
-    placement->id = "reward_gem";
-    placement->enable = true;
-    placement->interval = 1;
-    placement->showType = advertising::AdShowType::RewardedAd;
-    advertising::PlacementAdNetworkDetail entry;
-    entry.adNetwork = "test";
-    placement->adNetworks.push_back(entry);
-    world.advertiser->AddPlacement(placement);
+    auto placement = RewardedPlacement("reward_gem", "test");
 
     Outcome watched = Buy("gem", 1, "default", false);
     ASSERT_TRUE(watched.succeeded);
@@ -209,6 +260,66 @@ TEST_F(ExchangeChainTest, WatchingARewardedAdPays) {
     EXPECT_EQ(thinned.code, 5);
     EXPECT_TRUE(manager->CanExchange("default"));
     EXPECT_EQ(player->GetItemQuantity("gem"), 1);
+}
+
+// A network whose ads end later, when the test says so, as a real network's do.
+class LateAdNetwork : public advertising::AdNetwork {
+public:
+    LateAdNetwork() : AdNetwork("late") {}
+    void Initialize() override {}
+    void GrantDataPrivacyConsent() override {}
+    void RevokeDataPrivacyConsent() override {}
+    bool IsAdAvailable(advertising::AdShowType, const std::string&) override { return true; }
+    void ShowAd(advertising::AdShowType type, const std::string&,
+                advertising::ShowAdCallback callback) override {
+        showing.push_back(std::move(callback));
+    }
+    void HideAd(advertising::AdShowType, const std::string&, advertising::ShowAdCallback) override {}
+    // Ends the ad shown `index`-th with a rewarded outcome.
+    void End(size_t index, bool success = true) {
+        showing.at(index)(advertising::ShowAdResult{advertising::AdShowType::RewardedAd, success, ""});
+    }
+    std::vector<advertising::ShowAdCallback> showing;
+};
+
+// Every waiting watch-ad step took the first outcome of any placement: one ad paid for two
+// exchanges, and another placement's refusal failed a step whose own ad then went unheard.
+TEST_F(ExchangeChainTest, AnAdOutcomeEndsOneStepOfItsOwnPlacement) {
+    auto network = std::make_shared<LateAdNetwork>();
+    world.advertiser->RegisterAdNetwork(network);
+    RewardedPlacement("reward_gem", "late");
+    RewardedPlacement("reward_gold", "late");
+    world.Rate("gem_for_ad", "gem", WatchAdExchangeFee::Create("reward_gem"));
+    world.Rate("gold_for_ad", "gold", WatchAdExchangeFee::Create("reward_gold"));
+
+    auto exchange = [&](const std::string& process, const std::string& itemId, Outcome& outcome) {
+        manager->Exchange(process, nullptr, std::make_shared<Buyer>(player, itemId, 1, player, true), nullptr,
+                          outcome.Success(), outcome.Failed());
+    };
+    Outcome gold;
+    Outcome gems;
+    exchange("default", "gold", gold);
+    exchange("noAddInventory", "gem", gems);
+    ASSERT_EQ(network->showing.size(), 2u);
+    // Another placement's refusal and outcome reach only the step of that placement.
+    world.advertiser->TriggerAdAtPlacement("missing");
+    network->End(0);
+    EXPECT_TRUE(gold.succeeded);
+    EXPECT_FALSE(gems.done);
+    EXPECT_EQ(player->GetItemQuantity("gold"), 1);
+
+    // Two steps wait for one placement: each ad pays for one of them, the earliest first.
+    Outcome moreGems;
+    exchange("default", "gem", moreGems);
+    ASSERT_EQ(network->showing.size(), 3u);
+    network->End(1);
+    EXPECT_TRUE(gems.succeeded);
+    EXPECT_FALSE(moreGems.done);
+    network->End(2, false);
+    EXPECT_EQ(moreGems.code, 5);
+    EXPECT_EQ(player->GetItemQuantity("gem"), 0);
+    EXPECT_TRUE(manager->CanExchange("default"));
+    EXPECT_TRUE(manager->CanExchange("noAddInventory"));
 }
 
 TEST_F(ExchangeChainTest, APurchaseCompletesOnlyTheExchangeThatBoughtIt) {
@@ -267,6 +378,44 @@ TEST_F(ExchangeChainTest, APurchaseCompletesOnlyTheExchangeThatBoughtIt) {
     EXPECT_EQ(cancelled.code, 4);
     EXPECT_EQ(cancelled.message, "UserCancelled");
     EXPECT_EQ(player->GetItemQuantity("gem"), 2);
+
+    // Answers out of request order: the coin answer comes first and pays only the coin exchange
+    // (a first-come dispatcher would hand it to the gem exchange, which asked first).
+    world.purchaser->simulateFailedPurchase = false;
+    app.Step(1);
+    Outcome gemsFirst;
+    Outcome coinsSecond;
+    manager->Exchange("default", nullptr, std::make_shared<Buyer>(player, "gem", 1, player, true), nullptr,
+                      gemsFirst.Success(), gemsFirst.Failed());
+    manager->Exchange("noAddInventory", nullptr, std::make_shared<Buyer>(other, "coin", 1, other, true),
+                      nullptr, coinsSecond.Success(), coinsSecond.Failed());
+    auto coinAnswer = std::make_shared<purchasing::PurchasedProduct>();
+    coinAnswer->id = "coin_pack";
+    coinAnswer->productId = "store.coin_pack";
+    EXPECT_TRUE(IAPPurchaseDispatcher::For(world.purchaser.get())->OnPurchaseSuccess(coinAnswer));
+    EXPECT_TRUE(coinsSecond.succeeded);
+    EXPECT_FALSE(gemsFirst.done);
+    app.RunFor(0.4);
+    EXPECT_TRUE(gemsFirst.succeeded);
+    EXPECT_EQ(player->GetItemQuantity("gem"), 3);
+}
+
+// Nothing in the framework offered purchases left pending by an earlier run to the listeners.
+TEST(ExchangeStartupTest, PurchasesLeftPendingAreOfferedAgainAtStartUp) {
+    testing_support::TestApp app;
+    econ_testing::EconomyWorld world;
+    world.Product("gem_pack");
+    auto left = std::make_shared<purchasing::PurchasedProduct>();
+    left->id = "gem_pack";
+    left->status = purchasing::PurchaseStatus::Restored;
+    auto pending = std::make_shared<purchasing::PurchasedProductList>(purchasing::PurchasedProductList{left});
+    world.purchaser->SetPendingPurchased(pending);
+    auto game = std::make_shared<econ_testing::RecordingPurchaseListener>(true);
+    world.purchaser->AddListener(game);
+    world.Register(); // the exchange step runs after the purchase service exists
+    ASSERT_EQ(game->successes.size(), 1u);
+    EXPECT_EQ(game->successes[0], left);
+    EXPECT_TRUE(pending->empty());
 }
 
 TEST_F(ExchangeChainTest, TradeHelperUsesTheFullChainAndOneUnit) {

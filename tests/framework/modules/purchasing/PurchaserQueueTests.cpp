@@ -248,7 +248,10 @@ TEST(ProductTest, StoreIdsFollowTheRunningPlatform) {
     EXPECT_EQ(product->GetStoreId(), "ios.gems");
     EXPECT_EQ(other->GetStoreId(), "android.coins"); // no entry of its own: the first one's
     EXPECT_EQ(table->GetProductByStoreId("ios.gems"), product);
-    EXPECT_EQ(table->GetProductByStoreId("android.coins"), nullptr); // no fall-back here
+    // The look-up found nothing for the id a product without an entry of its own is sold by, so
+    // its purchase came back with no table id; it finds what GetStoreId gives now.
+    EXPECT_EQ(table->GetProductByStoreId("android.coins"), other);
+    EXPECT_EQ(table->GetProductByStoreId("android.gems"), nullptr); // not what "gems" is sold by here
     EXPECT_EQ(table->GetProductByStoreId("IOS.GEMS"), nullptr);
     engine::Application::ResetState();
 }

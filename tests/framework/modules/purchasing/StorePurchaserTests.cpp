@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,10 +94,11 @@ TEST_F(StorePurchaserTest, TheCatalogueArrivesLaterAndIsResentWithoutRestartingT
     EXPECT_EQ(catalogue[0]->id, "gems");
     EXPECT_EQ(catalogue[0]->metadata.localizedTitle, "Title store.gems");
     EXPECT_EQ(catalogue[2]->productId, "ios.only");
-    EXPECT_EQ(catalogue[2]->id, ""); // not mapped for this platform
+    // Sold by its only entry, another platform's: it is still the table's "ios_only".
+    EXPECT_EQ(catalogue[2]->id, "ios_only");
     EXPECT_EQ(table->GetRecord("gems")->Name(), "Title store.gems");
     EXPECT_EQ(table->GetRecord("gems")->price, "$0.99");
-    EXPECT_EQ(table->GetRecord("ios_only")->Name(), "");
+    EXPECT_EQ(table->GetRecord("ios_only")->Name(), "Title ios.only");
 
     purchaser->Initialize();
     EXPECT_EQ(a->catalogues.size(), 2u);
@@ -146,6 +148,36 @@ TEST_F(StorePurchaserTest, PurchasesReachEveryListenerAndUntakenOnesStayPending)
     app.Step(1);
     EXPECT_EQ(a->successes.back()->status, PurchaseStatus::Restored);
     EXPECT_EQ(a->successes.back()->id, "coins");
+}
+
+// When the pending list could not be written the store was still answered complete, and the
+// purchase was gone after a restart. The store now keeps it and delivers it again.
+TEST_F(StorePurchaserTest, APurchaseThatCannotBeSavedIsLeftToTheStore) {
+    econ_testing::TempStorage storage;
+    core::ServiceLocator::Add<core::IPersistentStorage>(
+        std::static_pointer_cast<core::IPersistentStorage>(storage.Storage()), true, "default");
+    auto blocked = storage.Root() / "Profile/Default/PurchasingPedingSaveData.dat";
+    std::filesystem::create_directories(blocked); // the record cannot be written
+    purchaser->Initialize();
+    app.Step(1);
+    purchaser->PurchaseProduct("gems");
+    app.Step(1);
+    ASSERT_EQ(a->successes.size(), 1u);
+    EXPECT_EQ(store->CompletedTransactions(), 0);
+    EXPECT_EQ(store->PendingTransactionCount(), 1u);
+    EXPECT_TRUE(purchaser->PendingPurchased()->empty()); // held by the store, not twice
+    EXPECT_TRUE(app.Logs().Contains("could not be saved as pending"));
+
+    // The next start: the store delivers it again and this time it is kept.
+    std::filesystem::remove(blocked);
+    auto next = std::make_shared<StorePurchaser>(table);
+    next->AddListener(a);
+    next->Initialize();
+    app.Step(1);
+    EXPECT_EQ(store->CompletedTransactions(), 1);
+    ASSERT_EQ(next->PendingPurchased()->size(), 1u);
+    EXPECT_EQ(next->PendingPurchased()->front()->id, "gems");
+    EXPECT_EQ(storage.Reopen()->GetProfileData<PurchasingPedingSaveData>()->pendings->size(), 1u);
 }
 
 TEST_F(StorePurchaserTest, StoreFailuresAreMappedAndTheQueueMovesOn) {

@@ -8,6 +8,7 @@
 #include "framework/modules/exchange/CurrencyExchangeFee.h"
 #include "framework/modules/exchange/ExchangeResult.h"
 #include "framework/modules/exchange/IAPExchangeFee.h"
+#include "framework/modules/inventory/InventoryExtensions.h"
 #include "framework/modules/store/StoreFront.h"
 #include "framework/modules/store/StoreFrontInitializer.h"
 #include "support/TestApp.h"
@@ -151,6 +152,48 @@ TEST_F(StoreFrontTest, PendingResultsAreSavedWhenTheyChange) {
     front->SubscribePurchaseComplete([](const PendingTransactionList&) { return true; });
     front->CheckForPendingTransactions();
     Restart();
+    EXPECT_TRUE(Start()->PendingTransactions()->empty());
+}
+
+// Between the owner granting and saving and the pending result being cleared, a crash (here a
+// clearing that cannot be written) left both on disk: the next start delivered the result again.
+TEST_F(StoreFrontTest, TheOwnersGrantAndTheClearingAreSavedAsOneStep) {
+    StoreFront* front = Start();
+    bool crashAfterGrant = true;
+    auto deliver = [&](StoreFront* to) {
+        to->SubscribePurchaseComplete([&](const PendingTransactionList& pendings) {
+            if (crashAfterGrant) {
+                world.storage.Writer().failing = {"StoreFrontPedingTransactionSaveData.dat"};
+            }
+            for (const auto& pending : pendings) {
+                for (const auto& item :
+                     std::dynamic_pointer_cast<exchange::ExchangeResult>(pending)->receivedItemList) {
+                    player->AddItem(item->itemId, item->quantity);
+                }
+            }
+            inventory::InventoryExtensions::Save(*player, *world.storage);
+            return true;
+        });
+    };
+    deliver(front);
+    front->PurchaseStoreItem("sword", player);
+    EXPECT_TRUE(app.Logs().Contains("could not be saved"));
+
+    // What the next start finds: the sale's result still pending, and no sword given for it yet.
+    crashAfterGrant = false;
+    Restart();
+    player = world.NewInventory("player");
+    inventory::InventoryExtensions::Load(*player, *world.storage); // nothing of the player was saved
+    EXPECT_EQ(player->GetItemQuantity("sword"), 0);
+    front = Start();
+    ASSERT_EQ(front->PendingTransactions()->size(), 1u);
+    deliver(front);
+    front->CheckForPendingTransactions();
+    EXPECT_EQ(player->GetItemQuantity("sword"), 1);
+    Restart();
+    auto saved = world.NewInventory("player");
+    ASSERT_TRUE(inventory::InventoryExtensions::Load(*saved, *world.storage));
+    EXPECT_EQ(saved->GetItemQuantity("sword"), 1);
     EXPECT_TRUE(Start()->PendingTransactions()->empty());
 }
 
