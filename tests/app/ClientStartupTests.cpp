@@ -84,6 +84,9 @@ TEST(ClientStartupTest, TheJoinStepCompletesAfterTheDialogAndSoundSteps) {
     }
     ASSERT_GE(soundLine, 0);
     EXPECT_GT(joinLine, soundLine);
+    // Every shipped module asset has a registered type, and the sound step found its table.
+    EXPECT_FALSE(logs.Contains("Asset skipped"));
+    EXPECT_FALSE(logs.Contains("holds no sound table"));
     EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0);
 
     ServiceLocator::Clear();
