@@ -46,6 +46,85 @@ std::optional<std::pair<int, int>> PngSize(std::string_view bytes) {
     return std::make_pair(static_cast<int>(width), static_cast<int>(height));
 }
 
+// The PNG reader of the image library ignores short reads: a chunk that announces more bytes than the
+// buffer holds makes it read stale data for ever. So every chunk, from IHDR to IEND, must lie inside the
+// buffer before the library sees it; a truncated file is refused here.
+bool PngChunksFit(std::string_view bytes) {
+    std::size_t at = 8;
+    bool first = true;
+    while (at + 12 <= bytes.size()) {
+        std::uint32_t length = Be32(bytes, at);
+        std::string_view type = bytes.substr(at + 4, 4);
+        if (length > 0x7FFFFFFF || length > bytes.size() - at - 12) {
+            return false;
+        }
+        if (first && type != "IHDR") {
+            return false;
+        }
+        first = false;
+        if (type == "IEND") {
+            return true;
+        }
+        at += 12 + length;
+    }
+    return false;
+}
+
+// The JPEG reader fills whatever a cut-short file lacks with grey and reports success, so a picture that
+// stopped arriving would pass for a whole one. Every segment must lie inside the buffer, and the end marker
+// must follow the last scan.
+bool JpegComplete(std::string_view bytes) {
+    std::size_t at = 2;
+    while (at + 2 <= bytes.size()) {
+        if (Byte(bytes, at) != 0xFF) {
+            return false;
+        }
+        unsigned marker = Byte(bytes, at + 1);
+        if (marker == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xD9) {
+            return true;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;
+            continue;
+        }
+        if (at + 4 > bytes.size()) {
+            return false;
+        }
+        unsigned length = Be16(bytes, at + 2);
+        if (length < 2 || length > bytes.size() - at - 2) {
+            return false;
+        }
+        at += 2 + length;
+        if (marker != 0xDA) {
+            continue;
+        }
+        // Entropy-coded data: a 0xFF in it is followed by a stuffed zero or a restart marker; anything else
+        // starts the next segment.
+        while (at < bytes.size()) {
+            if (Byte(bytes, at) != 0xFF) {
+                ++at;
+                continue;
+            }
+            if (at + 1 >= bytes.size()) {
+                return false;
+            }
+            unsigned next = Byte(bytes, at + 1);
+            if (next == 0x00 || (next >= 0xD0 && next <= 0xD7)) {
+                at += 2;
+            } else if (next == 0xFF) {
+                ++at;
+            } else {
+                break;
+            }
+        }
+    }
+    return false;
+}
+
 std::optional<std::pair<int, int>> JpegSize(std::string_view bytes) {
     std::size_t at = 2;
     while (at + 4 <= bytes.size()) {
@@ -179,6 +258,10 @@ std::shared_ptr<DownloadedImage> ImageCodec::Decode(std::string_view bytes, cons
     auto size = ReadSize(bytes);
     if (!size) {
         Fail(error, "The image header is damaged");
+        return nullptr;
+    }
+    if (format == ImageFormat::Png ? !PngChunksFit(bytes) : !JpegComplete(bytes)) {
+        Fail(error, "The image is cut short or its segments are damaged");
         return nullptr;
     }
     if (size->first > limits.maxWidth || size->second > limits.maxHeight) {

@@ -66,10 +66,49 @@ TEST(ImageCodecTest, UntrustedDataIsRefusedBeforeDecoding) {
     };
     for (const Case& c : {Case{bomb, {}, "larger than the limit"}, Case{png, small, "larger than the limit"},
                           Case{png, tiny, "more than the limit"}, Case{"<html></html>", {}, "neither a PNG"},
-                          Case{png.substr(0, 40), {}, "cannot be decoded"}, Case{"", {}, "empty"}}) {
+                          Case{png.substr(0, 40), {}, "cut short"}, Case{"", {}, "empty"}}) {
         std::string error;
         EXPECT_EQ(ImageCodec::Decode(c.bytes, c.limits, &error), nullptr) << c.reason;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+TEST(ImageCodecTest, APngWhoseChunksRunPastTheBufferFailsAtOnce) {
+    std::string png = *ImageCodec::EncodePng(Gradient(8, 8));
+    std::string header = png.substr(0, 33); // signature and IHDR
+    auto chunk = [](std::uint32_t length, const char* type, std::string data) {
+        std::string out{static_cast<char>(length >> 24), static_cast<char>(length >> 16),
+                        static_cast<char>(length >> 8), static_cast<char>(length)};
+        return out + type + data;
+    };
+    // 49 bytes: a text chunk that announces 32 bytes and holds 8 (the library read stale data for ever).
+    std::string shortText = header + chunk(32, "tEXt", std::string(8, 'a'));
+    ASSERT_EQ(shortText.size(), 49u);
+    struct Case {
+        std::string bytes;
+        const char* what;
+    };
+    for (const Case& c :
+         {Case{shortText, "short ancillary chunk"}, Case{png.substr(0, png.size() - 12), "no IEND"},
+          Case{png.substr(0, png.size() - 20), "cut inside the image data"},
+          Case{header + chunk(0xFFFFFFF0u, "IDAT", "x"), "a length past 2^31"},
+          Case{png.substr(0, 8) + chunk(0, "IEND", "0000"), "no IHDR first"}}) {
+        std::string error;
+        EXPECT_EQ(ImageCodec::Decode(c.bytes, {}, &error), nullptr) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+    // Bytes after the end chunk do not matter.
+    EXPECT_NE(ImageCodec::Decode(png + "trailing", {}), nullptr);
+}
+
+TEST(ImageCodecTest, ACutShortJpegFailsInsteadOfShowingGrey) {
+    std::string jpeg = *ImageCodec::EncodeJpeg(Gradient(64, 48));
+    ASSERT_NE(ImageCodec::Decode(jpeg, {}), nullptr);
+    EXPECT_NE(ImageCodec::Decode(jpeg + std::string(5, '\0'), {}), nullptr); // bytes after the end marker
+    for (std::size_t size = 0; size < jpeg.size(); ++size) {
+        std::string error;
+        EXPECT_EQ(ImageCodec::Decode(jpeg.substr(0, size), {}, &error), nullptr) << size;
+        EXPECT_FALSE(error.empty()) << size;
     }
 }
 
