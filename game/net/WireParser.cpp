@@ -326,7 +326,7 @@ bool WireParser::ReadDouble(double& value) {
     return true;
 }
 
-bool WireParser::ScanString(std::string* out, std::string_view* view) {
+bool WireParser::ScanString(std::string* out, std::string_view* view, std::string* viewBuffer) {
     ++_at; // opening quote
     std::size_t start = _at;
     bool escaped = false;
@@ -358,7 +358,7 @@ bool WireParser::ScanString(std::string* out, std::string_view* view) {
             if (!escaped) {
                 escaped = true;
                 if (!target) {
-                    target = view ? &_keyBuffer : &scratch;
+                    target = view ? viewBuffer : &scratch;
                 }
                 target->assign(_text.data() + start, _at - start);
             }
@@ -448,7 +448,7 @@ bool WireParser::ReadString(std::string& value) {
     if (Peek() != Kind::String) {
         return Mismatch("a string");
     }
-    return ScanString(&value, nullptr);
+    return ScanString(&value, nullptr, nullptr);
 }
 
 bool WireParser::BeginObject() {
@@ -483,7 +483,11 @@ bool WireParser::NextKey(std::string_view& key) {
     if (_at >= _text.size() || _text[_at] != '"') {
         return Fail("Invalid JSON: expected a member name");
     }
-    if (!ScanString(nullptr, &key)) {
+    std::size_t depth = _started.size() - 1;
+    if (_keyBuffers.size() <= depth) {
+        _keyBuffers.resize(depth + 1);
+    }
+    if (!ScanString(nullptr, &key, &_keyBuffers[depth])) {
         return false;
     }
     SkipSpace();
@@ -545,7 +549,7 @@ bool WireParser::SkipValue() {
         return ScanNumber(token, integral);
     }
     case Kind::String:
-        return ScanString(nullptr, nullptr);
+        return ScanString(nullptr, nullptr, nullptr);
     case Kind::Object: {
         BeginObject();
         std::string_view key;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,7 +52,8 @@ public:
 private:
     void SkipSpace();
     bool Expect(const char* literal, std::size_t length);
-    bool ScanString(std::string* out, std::string_view* view);
+    // A text returned as a view that holds escapes is built in viewBuffer, which the view must not outlive.
+    bool ScanString(std::string* out, std::string_view* view, std::string* viewBuffer);
     bool ScanNumber(std::string_view& token, bool& integral);
     bool Mismatch(const char* expected);
 
@@ -61,7 +63,9 @@ private:
     std::string _reason;
     std::size_t _failedAt = 0;
     std::vector<std::string> _context; // innermost first
-    std::string _keyBuffer;
+    // Escaped member names, one buffer per open object: a name stays valid while its value is read, however
+    // many names the objects inside that value unescape (a deque never moves its elements).
+    std::deque<std::string> _keyBuffers;
     // Per open object or array: whether a member or element has been read yet.
     std::vector<bool> _started;
 };

@@ -110,6 +110,10 @@ TEST(WireModelTest, TextsThatAreNotJsonOrDoNotFitFailWithWhereAndWhy) {
         {"{\"message\":\"\xC3\"}", "malformed UTF-8"},
         {R"({"message":"\ud800"})", "unpaired surrogate"},
         {R"({"success":true)", "expected ',' or '}'"},
+        // An escaped member name stays whole while the names inside its value are unescaped.
+        {R"({"d\u0061ta":{"\u0061aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa":1,"x":tru}})", "at 'data.x'"},
+        {R"({"\u0065xtra_member_with_a_long_name":{"\u0061aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa":[tru]}})",
+         "at 'extra_member_with_a_long_name'"},
     };
     for (const Case& c : cases) {
         std::string error;
