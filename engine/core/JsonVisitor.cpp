@@ -4,6 +4,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -94,15 +95,36 @@ void JsonReader::EndElement() { _stack.pop_back(); }
 bool JsonReader::Present(bool) { return !Top()->is_null(); }
 
 namespace {
-template <class T> void ReadNumber(const json& j, T& value) {
-    if (j.is_number_float() && std::is_integral_v<T>) {
-        // Converting an out-of-range double to an integer is undefined; such a value is skipped.
+// A stored number the field cannot hold is a read error for that field: it keeps its value (and says so)
+// rather than wrapping into some other number or converting with undefined behaviour.
+template <class T> bool Fits(const json& j) {
+    if constexpr (std::is_floating_point_v<T>) {
         double d = j.get<double>();
-        if (std::isfinite(d) && d >= static_cast<double>(std::numeric_limits<T>::min()) &&
-            d < std::ldexp(1.0, std::numeric_limits<T>::digits)) {
-            value = static_cast<T>(d);
+        return !std::isfinite(d) || std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max());
+    } else if (j.is_number_unsigned()) {
+        return j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+    } else if (j.is_number_integer()) {
+        int64_t i = j.get<int64_t>();
+        if constexpr (std::is_unsigned_v<T>) {
+            return i >= 0;
+        } else {
+            return i >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+                   i <= static_cast<int64_t>(std::numeric_limits<T>::max());
         }
-    } else if (j.is_number()) {
+    } else {
+        double d = j.get<double>();
+        return std::isfinite(d) && d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+               d < std::ldexp(1.0, std::numeric_limits<T>::digits);
+    }
+}
+
+template <class T> void ReadNumber(const json& j, T& value) {
+    if (j.is_number()) {
+        if (!Fits<T>(j)) {
+            Log::Warning("A stored number " + j.dump() +
+                         " is out of range for its field, which keeps its value");
+            return;
+        }
         value = j.get<T>();
     } else if (j.is_boolean()) {
         value = j.get<bool>() ? 1 : 0;

@@ -1,6 +1,7 @@
 #include "engine/os/PreferenceStore.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -24,9 +25,31 @@ json FloatToJson(float value) {
     return value;
 }
 
+// A whole number that fits an int; a wider one must not wrap into some other value.
+bool IntFromJson(const json& j, int& out) {
+    if (j.is_number_unsigned()) {
+        auto value = j.get<std::uint64_t>();
+        if (value > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+            return false;
+        }
+        out = static_cast<int>(value);
+        return true;
+    }
+    auto value = j.get<std::int64_t>();
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        return false;
+    }
+    out = static_cast<int>(value);
+    return true;
+}
+
 bool FloatFromJson(const json& j, float& out) {
     if (j.is_number()) {
-        out = j.get<float>();
+        double value = j.get<double>();
+        if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) {
+            return false;
+        }
+        out = static_cast<float>(value);
         return true;
     }
     if (j.is_string()) {
@@ -140,8 +163,12 @@ void PreferenceStore::LoadLocked() {
     };
     if (const json* ints = section("ints")) {
         for (auto& [key, value] : ints->items()) {
-            if (value.is_number_integer()) {
-                _values[key] = value.get<int>();
+            int i = 0;
+            if (value.is_number_integer() && IntFromJson(value, i)) {
+                _values[key] = i;
+            } else if (value.is_number()) {
+                Log::Warning("Preferences: " + key + " holds " + value.dump() +
+                             ", not a whole number in the range of an int; it was not read");
             }
         }
     }
@@ -150,6 +177,9 @@ void PreferenceStore::LoadLocked() {
             float f = 0;
             if (FloatFromJson(value, f)) {
                 _values[key] = f;
+            } else if (value.is_number()) {
+                Log::Warning("Preferences: " + key + " holds " + value.dump() +
+                             ", out of the range of a float; it was not read");
             }
         }
     }

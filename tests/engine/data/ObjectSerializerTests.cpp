@@ -6,6 +6,7 @@
 #include "TestTypes.h"
 #include "engine/data/ObjectSerializer.h"
 #include "engine/os/Random.h"
+#include "support/LogCapture.h"
 
 using engine::Type;
 using engine::data::AssetDatabase;
@@ -206,6 +207,30 @@ TEST_P(SerializerFormatTest, CorruptInputFailsWithoutCrashing) {
         auto encoded = *ObjectSerializer::Encode(foreign, GetParam());
         EXPECT_FALSE(serializer.Read(std::span<const uint8_t>(encoded), GetParam(), sink)) << foreign.dump();
     }
+}
+
+TEST_P(SerializerFormatTest, NumbersOutOfRangeKeepTheFieldsValue) {
+    SaveRecord original = MakeRecord();
+    auto bytes = Edit(*serializer.Write(original, GetParam()), GetParam(), [](json& tree) {
+        json& data = tree["data"];
+        data["count"] = 5000000000LL;
+        data["big"] = -1;
+        data["version"] = UINT64_MAX;
+        data["small"] = 1e300;
+        data["mood"] = 4294967298LL;
+        data["grid"] = json::array({json::array({1, -5000000000LL})});
+    });
+    SaveRecord back;
+    testing_support::LogCapture logs;
+    ASSERT_TRUE(serializer.Read(std::span<const uint8_t>(bytes), GetParam(), back));
+    EXPECT_EQ(back.count, 0);
+    EXPECT_EQ(back.big, 0u);
+    EXPECT_EQ(back.version, 0);
+    EXPECT_EQ(back.small, 0.0f);
+    EXPECT_EQ(back.mood, test::Mood::Calm);
+    EXPECT_EQ(back.grid, (std::vector<std::vector<int>>{{1, 0}}));
+    EXPECT_EQ(back.ratio, 0.1); // the rest of the file is read
+    EXPECT_EQ(logs.CountContaining("is out of range for its field"), 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFormats, SerializerFormatTest,

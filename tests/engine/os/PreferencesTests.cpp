@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
 #include "engine/os/File.h"
 #include "engine/os/Paths.h"
 #include "engine/os/PreferenceStore.h"
 #include "engine/os/Preferences.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 using engine::os::File;
 using engine::os::Paths;
@@ -112,4 +113,22 @@ TEST(PreferencesTest, FollowsTheDataFolder) {
     EXPECT_EQ(Preferences::GetInt("tutorial_done", -1), 0);
     EXPECT_TRUE(Preferences::Save());
     Paths::SetDataDir("");
+}
+
+TEST(PreferenceStoreTest, NumbersOutOfRangeAreNotReadAsOtherValues) {
+    TempFolder temp;
+    std::string path = temp / "preferences.json";
+    ASSERT_TRUE(File::WriteAtomic(path, std::string_view(R"({"ints": {"big": 5000000000, "low": -2147483649,
+        "huge": 18446744073709551615, "max": 2147483647, "min": -2147483648, "digits": 1000000000000000000000},
+        "floats": {"wide": 1e300, "ok": 0.5}})")));
+    testing_support::LogCapture logs;
+    PreferenceStore store(path);
+    for (const char* key : {"big", "low", "huge", "digits", "wide"}) {
+        EXPECT_FALSE(store.HasKey(key)) << key;
+        EXPECT_TRUE(logs.Contains(std::string("Preferences: ") + key + " holds")) << key;
+    }
+    EXPECT_EQ(store.GetInt("big", -1), -1);
+    EXPECT_EQ(store.GetInt("max"), 2147483647);
+    EXPECT_EQ(store.GetInt("min"), -2147483648);
+    EXPECT_EQ(store.GetFloat("ok"), 0.5f);
 }
