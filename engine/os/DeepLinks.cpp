@@ -7,13 +7,16 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -96,25 +99,19 @@ bool SameUser(int fd) {
     return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
 }
 
-// One connection: the link up to the first newline or the end of the stream.
-void Serve(int fd) {
-    SetTimeouts(fd);
-    if (!SameUser(fd)) {
-        engine::Log::Warning("[DeepLinks] A link from another user was refused");
-        return;
-    }
-    std::string link;
-    char buffer[512];
-    while (link.size() <= DeepLinks::MaxLinkLength) {
-        ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
-        if (got <= 0) {
-            break;
-        }
-        link.append(buffer, static_cast<std::size_t>(got));
-        if (link.find('\n') != std::string::npos) {
-            break;
-        }
-    }
+// One sender's connection. Connections are served side by side, so a slow or silent sender holds only its own
+// slot, and only until its deadline.
+struct Connection {
+    int fd = -1;
+    std::string received;
+    std::chrono::steady_clock::time_point deadline;
+};
+
+constexpr std::size_t MaxConnections = 16;
+
+// The link up to the first newline or the end of the stream; delivered and acknowledged when acceptable.
+void Finish(Connection& connection) {
+    std::string link = connection.received;
     if (auto end = link.find('\n'); end != std::string::npos) {
         link.resize(end);
     }
@@ -127,28 +124,93 @@ void Serve(int fd) {
     }
     // Queued before the receipt goes out, so a forwarder that saw the receipt can count on the delivery.
     DeepLinks::Post(link);
-    ::send(fd, Acknowledge, std::strlen(Acknowledge), MSG_NOSIGNAL);
+    ::send(connection.fd, Acknowledge, std::strlen(Acknowledge), MSG_NOSIGNAL);
+}
+
+// Reads what has arrived; true when the connection is done with (answered or given up).
+bool ReadSome(Connection& connection) {
+    char buffer[512];
+    for (;;) {
+        ssize_t got = ::recv(connection.fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            return false;
+        }
+        if (got > 0) {
+            connection.received.append(buffer, static_cast<std::size_t>(got));
+        }
+        bool complete = got <= 0 || connection.received.find('\n') != std::string::npos ||
+                        connection.received.size() > DeepLinks::MaxLinkLength;
+        if (complete) {
+            if (got >= 0) {
+                Finish(connection);
+            }
+            return true;
+        }
+    }
 }
 
 void Run(int listenFd, int wakeFd) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<Connection> connections;
     for (;;) {
-        pollfd fds[2] = {{listenFd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
+        std::vector<pollfd> fds = {{wakeFd, POLLIN, 0}, {listenFd, POLLIN, 0}};
+        auto now = Clock::now();
+        int timeoutMs = -1;
+        for (const Connection& connection : connections) {
+            fds.push_back({connection.fd, POLLIN, 0});
+            auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(connection.deadline - now).count();
+            int wait = static_cast<int>(std::max<long long>(0, left) + 1);
+            timeoutMs = timeoutMs < 0 ? wait : std::min(timeoutMs, wait);
+        }
+        if (::poll(fds.data(), fds.size(), timeoutMs) < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            return;
+            break;
         }
-        if (fds[1].revents != 0) {
-            return;
+        if (fds[0].revents != 0) {
+            break;
         }
-        if (fds[0].revents & POLLIN) {
-            int client = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-            if (client >= 0) {
-                Serve(client);
-                ::close(client);
+        now = Clock::now();
+        std::vector<Connection> open;
+        for (std::size_t i = 0; i < connections.size(); ++i) {
+            Connection& connection = connections[i];
+            bool done = false;
+            if (fds[i + 2].revents != 0) {
+                done = ReadSome(connection);
+            } else if (now >= connection.deadline) {
+                engine::Log::Warning("[DeepLinks] A link sender was too slow and was cut off");
+                done = true;
+            }
+            if (done) {
+                ::close(connection.fd);
+            } else {
+                open.push_back(std::move(connection));
             }
         }
+        connections = std::move(open);
+        if (fds[1].revents & POLLIN) {
+            int client = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (client < 0) {
+                continue;
+            }
+            if (!SameUser(client)) {
+                engine::Log::Warning("[DeepLinks] A link from another user was refused");
+                ::close(client);
+            } else if (connections.size() >= MaxConnections) {
+                engine::Log::Warning("[DeepLinks] Too many link senders at once; one was turned away");
+                ::close(client);
+            } else {
+                connections.push_back({client, {}, Clock::now() + std::chrono::milliseconds(IoTimeoutMs)});
+            }
+        }
+    }
+    for (Connection& connection : connections) {
+        ::close(connection.fd);
     }
 }
 

@@ -14,6 +14,8 @@ namespace engine::os {
 //
 // The socket is a Unix-domain socket in a folder only this user can reach; the listener also checks that the
 // peer runs as the same user, reads at most MaxLinkLength bytes and drops texts with control characters.
+// Senders are served side by side: one that has not sent its whole link within two seconds is cut off
+// without holding up the others.
 class DeepLinks {
 public:
     using Handler = std::function<void(const std::string& link)>;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "support/TempFolder.h"
 #include "engine/os/DeepLinks.h"
@@ -77,6 +81,38 @@ TEST_F(DeepLinksTests, AStartUpLinkGoesToTheRunningClientOrStaysWithThisOne) {
     EXPECT_TRUE(DeepLinks::ForwardOrListen("https://game.test/second", socket));
     _app.Step();
     EXPECT_EQ(DeepLinks::TakePending(), "https://game.test/second");
+}
+
+TEST_F(DeepLinksTests, SilentSendersDoNotHoldUpTheNextLaunch) {
+    TempFolder folder;
+    std::string socket = folder / "deeplink.sock";
+    ASSERT_TRUE(DeepLinks::StartListening(socket));
+    std::vector<std::string> received;
+    DeepLinks::Subscribe([&](const std::string& link) { received.push_back(link); });
+    // Two local senders connect and say nothing (or only part of a link) for now.
+    auto connectRaw = [&] {
+        int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, socket.c_str(), socket.size());
+        EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        return fd;
+    };
+    int silent = connectRaw();
+    int slow = connectRaw();
+    ASSERT_EQ(::send(slow, "https://game.test/sl", 20, MSG_NOSIGNAL), 20);
+    // Each would hold a one-at-a-time listener for its whole time-out, longer than a forwarder waits.
+    EXPECT_TRUE(DeepLinks::Forward(socket, "https://game.test/next"));
+    // The slow one still gets through once it finishes.
+    ASSERT_EQ(::send(slow, "ow\n", 3, MSG_NOSIGNAL), 3);
+    char reply[8] = {};
+    EXPECT_EQ(::recv(slow, reply, sizeof reply - 1, 0), 3);
+    EXPECT_STREQ(reply, "ok\n");
+    ::close(slow);
+    ::close(silent);
+    _app.Step();
+    _app.Step();
+    EXPECT_EQ(received, (std::vector<std::string>{"https://game.test/next", "https://game.test/slow"}));
 }
 
 TEST(ScreenAwakeTests, KeepsTheFlagWithoutAWindow) {
