@@ -10,7 +10,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/os/DataFolderLock.h"
 #include "engine/os/DeepLinks.h"
+#include "engine/os/File.h"
 #include "engine/os/Paths.h"
 #include "game/ui/ShellBindings.h"
 
@@ -32,10 +34,26 @@ int RunClient(const CommandLine& options) {
     if (!options.dataDir.empty()) {
         engine::os::Paths::SetDataDir(options.dataDir);
     }
+    // One client per data folder: a second launch hands its link to the running one, or says why it stops.
+    engine::os::DataFolderLock folderLock;
+    std::string lockError;
+    if (!folderLock.Acquire(engine::os::Paths::DataDir(), &lockError)) {
+        if (!options.deeplink.empty() &&
+            engine::os::DeepLinks::Forward(engine::os::DeepLinks::DefaultSocketPath(), options.deeplink)) {
+            engine::Log::Info("Deep link handed to the running client");
+            return 0;
+        }
+        engine::Log::Error("Cannot start: " + lockError +
+                           (options.deeplink.empty() ? "" : ", and it did not take the deep link"));
+        return 3;
+    }
     // A second launch with a link hands it to the client already running and ends.
     if (engine::os::DeepLinks::ForwardOrListen(options.deeplink)) {
         engine::Log::Info("Deep link handed to the running client");
         return 0;
+    }
+    if (int removed = engine::os::File::RemoveLeftoverTemporaries(engine::os::Paths::DataDir())) {
+        engine::Log::Info("Removed " + std::to_string(removed) + " files left by interrupted writes");
     }
     struct StopListening {
         ~StopListening() { engine::os::DeepLinks::StopListening(); }

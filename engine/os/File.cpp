@@ -224,6 +224,41 @@ std::vector<std::string> File::ListFilesRecursive(const std::string& folder) {
     return result;
 }
 
+int File::RemoveLeftoverTemporaries(const std::string& folder) {
+    // ".NAME.tmp-PID-COUNT", from another process than this one.
+    auto leftover = [](std::string_view name) {
+        std::size_t marker = name.rfind(TempMarker);
+        if (name.size() < 2 || name[0] != '.' || marker == std::string_view::npos || marker < 1) {
+            return false;
+        }
+        std::string_view tail = name.substr(marker + TempMarker.size());
+        std::size_t dash = tail.find('-');
+        auto digits = [](std::string_view text) {
+            return !text.empty() && text.size() <= 20 &&
+                   std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        if (dash == std::string_view::npos || !digits(tail.substr(0, dash)) ||
+            !digits(tail.substr(dash + 1))) {
+            return false;
+        }
+        return tail.substr(0, dash) != std::to_string(::getpid());
+    };
+    int removed = 0;
+    std::error_code error;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::none, error), end;
+    for (; !error && it != end; it.increment(error)) {
+        std::error_code typeError;
+        if (it->is_symlink(typeError) || !it->is_regular_file(typeError) ||
+            !leftover(it->path().filename().string())) {
+            continue;
+        }
+        if (::unlink(it->path().c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 bool File::IsTemporaryName(std::string_view fileName) {
     return fileName.size() > 1 && fileName[0] == '.' && fileName.find(TempMarker) != std::string_view::npos;
 }

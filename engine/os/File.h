@@ -53,6 +53,11 @@ public:
 
     // True for the names WriteAtomic gives its temporary files.
     static bool IsTemporaryName(std::string_view fileName);
+    // Deletes the temporary files that interrupted atomic writes of other processes left anywhere below the
+    // folder (they may hold old copies of sealed secrets); the number deleted. Only names of exactly
+    // WriteAtomic's pattern are touched, and links are not followed. Call it only while no other process
+    // writes there (the client holds its data-folder lock).
+    static int RemoveLeftoverTemporaries(const std::string& folder);
 };
 
 } // namespace engine::os

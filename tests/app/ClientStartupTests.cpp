@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "app/ClientApp.h"
 #include "app/CommandLine.h"
 #include "engine/data/AssetDatabase.h"
+#include "engine/os/DataFolderLock.h"
+#include "engine/os/DeepLinks.h"
+#include "engine/os/File.h"
 #include "engine/os/Paths.h"
 #include "framework/core/IAlarmManager.h"
 #include "framework/core/IEventMessenger.h"
@@ -14,6 +18,8 @@
 #include "framework/modules/dialogs/IDialogManager.h"
 #include "framework/modules/sound/ISoundManager.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
+#include "support/TestApp.h"
 
 using namespace framework::core;
 
@@ -88,7 +94,57 @@ TEST(ClientStartupTest, TheJoinStepCompletesAfterTheDialogAndSoundSteps) {
     EXPECT_FALSE(logs.Contains("Asset skipped"));
     EXPECT_FALSE(logs.Contains("holds no sound table"));
     EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0);
+    ServiceLocator::Clear();
+    engine::os::Paths::SetDataDir("");
+}
 
+TEST(ClientStartupTest, ASecondClientOnTheSameDataFolderStopsOrHandsOverItsLink) {
+    TempFolder folder;
+    engine::os::DataFolderLock running; // the client already running on this folder
+    ASSERT_TRUE(running.Acquire(folder.Path()));
+    app::CommandLine options;
+    std::string error;
+    ASSERT_TRUE(app::CommandLine::Parse({"--headless", "--frames", "1", "--data-dir", folder.Path()}, options,
+                                        error));
+    {
+        testing_support::LogCapture logs;
+        EXPECT_NE(app::RunClient(options), 0);
+        EXPECT_TRUE(logs.Contains("process " + std::to_string(::getpid()) +
+                                  ") is already running on the data folder " + folder.Path()));
+    }
+    // With a link it goes to the running client, which takes it; without a listener it is not lost silently.
+    options.deeplink = "https://game.test/login?token=x";
+    {
+        testing_support::LogCapture logs;
+        EXPECT_NE(app::RunClient(options), 0);
+        EXPECT_TRUE(logs.Contains("did not take the deep link"));
+    }
+    {
+        testing_support::TestApp runningApp; // whose main thread receives the forwarded link
+        ASSERT_TRUE(engine::os::DeepLinks::StartListening(folder / engine::os::DeepLinks::SocketFileName));
+        EXPECT_EQ(app::RunClient(options), 0);
+        engine::os::DeepLinks::StopListening();
+        runningApp.Step();
+        EXPECT_EQ(engine::os::DeepLinks::TakePending(), "https://game.test/login?token=x");
+    }
+    engine::os::Paths::SetDataDir("");
+}
+
+TEST(ClientStartupTest, StartUpRemovesWhatInterruptedWritesLeftInTheDataFolder) {
+    TempFolder folder;
+    ASSERT_TRUE(engine::os::File::CreateDirectories(folder / "Data/Profile/alice"));
+    std::string leftover = folder / "Data/Profile/alice/.alice.dat.tmp-999999-4";
+    ASSERT_TRUE(engine::os::File::WriteAtomic(leftover, std::string_view("sealed old token")));
+    ServiceLocator::Clear();
+    app::CommandLine options;
+    std::string error;
+    ASSERT_TRUE(app::CommandLine::Parse({"--headless", "--frames", "1", "--data-dir", folder.Path()}, options,
+                                        error));
+    EXPECT_EQ(app::RunClient(options), 0);
+    EXPECT_FALSE(engine::os::File::Exists(leftover));
+    // The lock went with the client: the next launch starts.
+    engine::os::DataFolderLock next;
+    EXPECT_TRUE(next.Acquire(folder.Path()));
     ServiceLocator::Clear();
     engine::os::Paths::SetDataDir("");
 }

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -119,4 +120,39 @@ TEST(FileTest, FoldersListingsAndDeletes) {
     EXPECT_TRUE(File::DeleteDirectory(temp / "a/b"));
     EXPECT_FALSE(File::Exists(temp / "a/b/c/deep.json"));
     EXPECT_FALSE(File::DeleteDirectory(temp / "a/b"));
+}
+
+TEST(FileTest, LeftoverTemporariesOfOtherProcessesAreRemovedAndNothingElse) {
+    TempFolder temp, outside;
+    ASSERT_TRUE(File::CreateDirectories(temp / "Data/Profile/alice"));
+    ASSERT_TRUE(File::WriteAtomic(outside / "keep.dat", std::string_view("not ours")));
+    std::string own = std::to_string(::getpid());
+    const std::vector<std::string> stale = {".preferences.json.tmp-999999-0",
+                                            "Data/Profile/alice/.alice.dat.tmp-42-17"};
+    const std::vector<std::string> kept = {"preferences.json",
+                                           "Data/Profile/alice/alice.dat",
+                                           ".a.dat.tmp-" + own +
+                                               "-3", // a write of this process may be under way
+                                           ".notes.tmp-draft",
+                                           "a.dat.tmp-1-2",
+                                           ".b.tmp-1-2x",
+                                           ".tmp-1-2"};
+    for (const auto& name : stale) {
+        ASSERT_TRUE(File::WriteAtomic(temp / name, std::string_view("sealed old token")));
+    }
+    for (const auto& name : kept) {
+        ASSERT_TRUE(File::WriteAtomic(temp / name, std::string_view("x")));
+    }
+    // A link that looks like a leftover is not followed to what it points at.
+    fs::create_symlink(outside / "keep.dat", temp / ".link.tmp-7-7");
+
+    EXPECT_EQ(File::RemoveLeftoverTemporaries(temp.Path()), 2);
+    for (const auto& name : stale) {
+        EXPECT_FALSE(File::Exists(temp / name)) << name;
+    }
+    for (const auto& name : kept) {
+        EXPECT_TRUE(File::IsFile(temp / name)) << name;
+    }
+    EXPECT_TRUE(File::IsFile(outside / "keep.dat"));
+    EXPECT_EQ(File::RemoveLeftoverTemporaries(temp / "missing"), 0);
 }
