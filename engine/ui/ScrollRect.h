@@ -7,11 +7,17 @@
 
 namespace engine::ui {
 
-enum class MovementType { Unrestricted, Clamped };
+enum class MovementType { Unrestricted, Elastic, Clamped };
 
 // A content rectangle dragged (or wheel-scrolled) inside a viewport, along the enabled axes.
-// Normalized positions run 0 to 1: horizontal 0 is the left end, vertical 1 is the top end.
-// onValueChanged fires after Update when the content moved.
+// Normalized positions run 0 to 1: horizontal 0 is the left end, vertical 1 is the top end;
+// content smaller than the viewport rests at the left and the top.
+// Movement: unrestricted goes anywhere; clamped stops at the ends; elastic lets a drag pull past
+// an end against a growing resistance and springs back (in about `elasticity` seconds) on release.
+// With inertia, released content glides on at the drag's speed, which decays by the deceleration
+// rate (the fraction of speed left after one second). Scroll sensitivity is pixels per wheel step.
+// Motion runs on unscaled time; onValueChanged fires after LateUpdate when the content moved.
+// Defaults: clamped, no inertia (deceleration 0.135 once on), elasticity 0.1 s, 30 pixels a step.
 class ScrollRect : public Component,
                    public IBeginDragHandler,
                    public IDragHandler,
@@ -31,7 +37,17 @@ public:
     void SetMovementType(MovementType m) { _movementType = m; }
     float ScrollSensitivity() const { return _scrollSensitivity; }
     void SetScrollSensitivity(float s) { _scrollSensitivity = s; }
+    float Elasticity() const { return _elasticity; }
+    void SetElasticity(float seconds) { _elasticity = seconds < 0 ? 0 : seconds; }
+    bool Inertia() const { return _inertia; }
+    void SetInertia(bool on) { _inertia = on; }
+    float DecelerationRate() const { return _decelerationRate; }
+    void SetDecelerationRate(float rate) { _decelerationRate = rate < 0 ? 0 : (rate > 1 ? 1 : rate); }
     bool IsDragging() const { return _dragging; }
+    // Content units per second.
+    Vector2 Velocity() const { return _velocity; }
+    void SetVelocity(Vector2 v) { _velocity = v; }
+    void StopMovement() { _velocity = {}; }
 
     float HorizontalNormalizedPosition() const;
     void SetHorizontalNormalizedPosition(float v);
@@ -52,11 +68,13 @@ public:
     void Reflect(Visitor& visitor) override;
 
 private:
-    // Content and viewport bounds in the viewport's local space.
+    // Content and viewport bounds in the space of the content's anchored position.
     void Bounds(Rect& view, Rect& content) const;
     void SetNormalized(int axis, float v);
-    void Clamp();
+    // How far the content, moved by delta, must go back to rest within the viewport's ends.
+    Vector2 CalculateOffset(Vector2 delta) const;
     Vector2 PointerInContentParent(const PointerEventData& e) const;
+    void Move(Vector2 position);
 
     Ref<RectTransform> _content;
     Ref<RectTransform> _viewport;
@@ -64,7 +82,13 @@ private:
     bool _vertical = true;
     MovementType _movementType = MovementType::Clamped;
     float _scrollSensitivity = 30;
+    float _elasticity = 0.1f;
+    bool _inertia = false;
+    float _decelerationRate = 0.135f;
     bool _dragging = false;
+    Vector2 _velocity;
+    bool _hasPrevious = false;
+    Vector2 _previous;
     Vector2 _pointerStart;
     Vector2 _contentStart;
     bool _hasLast = false;
