@@ -8,13 +8,41 @@
 namespace engine {
 namespace {
 
-Vector3 Rotate(const Vector3& v, float degrees) {
+Vector3 RotateZ(const Vector3& v, float degrees) {
     float r = degrees * Mathf::Deg2Rad;
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
+Vector3 RotateX(const Vector3& v, float degrees) {
+    float r = degrees * Mathf::Deg2Rad;
+    float c = std::cos(r), s = std::sin(r);
+    return {v.x, v.y * c - v.z * s, v.y * s + v.z * c};
+}
+
+Vector3 RotateY(const Vector3& v, float degrees) {
+    float r = degrees * Mathf::Deg2Rad;
+    float c = std::cos(r), s = std::sin(r);
+    return {v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
+}
+
 } // namespace
+
+Vector3 Transform::Rotate(const Vector3& v, const Vector3& euler) {
+    Vector3 p = euler.z != 0 ? RotateZ(v, euler.z) : v;
+    if (euler.x != 0) {
+        p = RotateX(p, euler.x);
+    }
+    return euler.y != 0 ? RotateY(p, euler.y) : p;
+}
+
+Vector3 Transform::InverseRotate(const Vector3& v, const Vector3& euler) {
+    Vector3 p = euler.y != 0 ? RotateY(v, -euler.y) : v;
+    if (euler.x != 0) {
+        p = RotateX(p, -euler.x);
+    }
+    return euler.z != 0 ? RotateZ(p, -euler.z) : p;
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 world = Position();
@@ -25,7 +53,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(world);
         SetEulerAngles(worldEuler);
         Vector3 ps = parent ? parent->LossyScale() : Vector3::One();
-        _localScale = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
+        _localScale = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
+                       ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                        ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
     }
 }
@@ -111,18 +140,20 @@ Transform* Transform::Find(const std::string& path) const {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    Vector3 p = Rotate(Vector3::Scale(local, _localScale), _localEuler.z) + _localPosition;
+    Vector3 p = Rotate(Vector3::Scale(local, _localScale), _localEuler) + _localPosition;
     return _parent ? _parent->TransformPoint(p) : p;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     Vector3 p = _parent ? _parent->InverseTransformPoint(world) : world;
-    p = Rotate(p - _localPosition, -_localEuler.z);
+    p = InverseRotate(p - _localPosition, _localEuler);
     return {_localScale.x != 0 ? p.x / _localScale.x : 0, _localScale.y != 0 ? p.y / _localScale.y : 0,
             _localScale.z != 0 ? p.z / _localScale.z : 0};
 }
 
-Vector3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+Vector3 Transform::Position() const {
+    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+}
 
 void Transform::SetPosition(const Vector3& world) {
     _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// Position, rotation and scale in a parent chain. Rotation is held as Euler angles in degrees;
-// world conversions apply the rotation about the z axis only, which is all a 2D scene uses.
+// Position, rotation and scale in a parent chain. Rotation is held as Euler angles in degrees,
+// applied about z, then x, then y; a 2D view drops the depth, so a turn about the vertical axis
+// narrows (and past 90 degrees mirrors) what it holds.
 class Transform : public Component {
 public:
     Transform* Parent() const { return _parent; }
@@ -38,6 +39,10 @@ public:
     Vector3 EulerAngles() const;
     void SetEulerAngles(const Vector3& world);
     Vector3 LossyScale() const;
+
+    // A vector turned by Euler angles in degrees (z, then x, then y), and back.
+    static Vector3 Rotate(const Vector3& v, const Vector3& euler);
+    static Vector3 InverseRotate(const Vector3& v, const Vector3& euler);
 
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;

@@ -21,6 +21,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMetrics.h"
 #include "engine/ui/UiTree.h"
 #include "engine/world/Camera.h"
 #include "engine/world/ComponentRegistry.h"
@@ -77,6 +78,7 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
     r->_height = height;
     world::Screen::SetSize(width, height);
     r->_fonts = std::make_unique<FontCache>(r->_renderer);
+    r->InstallMetrics();
     return r;
 }
 
@@ -97,10 +99,25 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
     SDL_GetRendererOutputSize(r->_renderer, &r->_width, &r->_height);
     world::Screen::SetSize(r->_width, r->_height);
     r->_fonts = std::make_unique<FontCache>(r->_renderer);
+    r->InstallMetrics();
     return r;
 }
 
+void Renderer::InstallMetrics() {
+    ui::TextMetrics::Install(
+        this,
+        [this](const std::string& text, int px, bool bold, bool italic) {
+            int w = 0, h = 0;
+            _fonts->Measure(text, px, bold, italic, w, h);
+            return static_cast<float>(w);
+        },
+        [this](int px, bool bold, bool italic) {
+            return static_cast<float>(_fonts->LineHeight(px, bold, italic));
+        });
+}
+
 Renderer::~Renderer() {
+    ui::TextMetrics::Uninstall(this);
     Detach();
     _fonts.reset();
     *_alive = false;
@@ -335,151 +352,335 @@ Vector2 EdgePoint(const Rect& r, float deg) {
 
 } // namespace
 
+namespace {
+
+ScreenQuad QuadOf(const ui::UiAffine& a, const Rect& r) {
+    return {{a.Apply(r.x, r.y), a.Apply(r.x, r.y + r.height), a.Apply(r.x + r.width, r.y + r.height),
+             a.Apply(r.x + r.width, r.y)}};
+}
+
+bool IsAxisAligned(const ScreenQuad& q) {
+    return q.p[0].x == q.p[1].x && q.p[3].x == q.p[2].x && q.p[0].y == q.p[3].y && q.p[1].y == q.p[2].y;
+}
+
+Rect BoundsOf(const ScreenQuad& q) {
+    float x0 = std::min(q.p[0].x, q.p[2].x), x1 = std::max(q.p[0].x, q.p[2].x);
+    float y0 = std::min(q.p[0].y, q.p[2].y), y1 = std::max(q.p[0].y, q.p[2].y);
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+// Screen pixels per local unit along the local vertical: the resolution text is drawn at.
+float PixelScale(const ui::UiAffine& a) {
+    return std::hypot(a.m[0][1], a.m[1][1]);
+}
+
+} // namespace
+
+void Renderer::DrawTexturedQuad(SDL_Texture* t, const Rect& src, int texW, int texH, const ScreenQuad& q,
+                                const Color& c) {
+    SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(t, Byte(c.a));
+    if (IsAxisAligned(q)) {
+        Rect b = BoundsOf(q);
+        if (b.width <= 0 || b.height <= 0) {
+            return;
+        }
+        SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.width),
+                   static_cast<int>(src.height)};
+        SDL_FRect d{b.x, _height - b.y - b.height, b.width, b.height};
+        int flip =
+            (q.p[3].x < q.p[0].x ? SDL_FLIP_HORIZONTAL : 0) | (q.p[1].y < q.p[0].y ? SDL_FLIP_VERTICAL : 0);
+        if (flip == 0) {
+            SDL_RenderCopyF(_renderer, t, &s, &d);
+        } else {
+            SDL_RenderCopyExF(_renderer, t, &s, &d, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
+        return;
+    }
+    Vector2 eu = q.p[3] - q.p[0], ev = q.p[1] - q.p[0];
+    float lu = eu.Length(), lv = ev.Length();
+    if (lu <= 0 || lv <= 0) {
+        return;
+    }
+    if (std::fabs(eu.x * ev.x + eu.y * ev.y) <= 1e-3f * lu * lv) {
+        // A turned rectangle: SDL's own rotation (its software renderer reads two triangles that
+        // make a screen-aligned rectangle as an unturned copy, so quarter turns must not go there).
+        bool mirrored = eu.x * ev.y - eu.y * ev.x < 0;
+        Vector2 u = mirrored ? Vector2(-eu.x, -eu.y) : eu;
+        double angle = -std::atan2(u.y, u.x) / Mathf::Deg2Rad;
+        Vector2 centre = (q.p[0] + q.p[2]) * 0.5f;
+        SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.width),
+                   static_cast<int>(src.height)};
+        SDL_FRect d{centre.x - lu / 2, _height - centre.y - lv / 2, lu, lv};
+        SDL_RenderCopyExF(_renderer, t, &s, &d, angle, nullptr,
+                          mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        return;
+    }
+    // Sheared (turned about two axes): two triangles, texture rows top-down.
+    float u0 = src.x / texW, u1 = (src.x + src.width) / texW;
+    float v0 = src.y / texH, v1 = (src.y + src.height) / texH;
+    SDL_Color col{255, 255, 255, 255};
+    const SDL_FPoint uv[4] = {{u0, v1}, {u0, v0}, {u1, v0}, {u1, v1}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = SDL_FPoint{q.p[i].x, _height - q.p[i].y};
+        v[i].color = col;
+        v[i].tex_coord = uv[i];
+    }
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, t, v, 4, indices, 6);
+}
+
+void Renderer::FillQuad(const ScreenQuad& q, const Color& c) {
+    if (IsAxisAligned(q)) {
+        FillRect(BoundsOf(q), c);
+        return;
+    }
+    if (Byte(c.a) == 0) {
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_Color col{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = SDL_FPoint{q.p[i].x, _height - q.p[i].y};
+        v[i].color = col;
+        v[i].tex_coord = SDL_FPoint{0, 0};
+    }
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, nullptr, v, 4, indices, 6);
+}
+
+void Renderer::DrawTextQuad(const std::string& text, int size, bool bold, bool italic, const ScreenQuad& q,
+                            const Color& c) {
+    int w = 0, h = 0;
+    SDL_Texture* t = _fonts->Render(text, size, bold, italic, w, h);
+    if (t) {
+        DrawTexturedQuad(t, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), w, h, q, c);
+    }
+}
+
+void Renderer::DrawPlaceholderQuad(const std::string& label, const ui::UiAffine& a, const Rect& local,
+                                   const Color& c, const Rect* clip) {
+    ScreenQuad q = QuadOf(a, local);
+    if (IsAxisAligned(q)) {
+        DrawPlaceholder(label, BoundsOf(q), c, clip);
+        return;
+    }
+    FillQuad(q, Color(0.55f * c.r, 0.55f * c.g, 0.6f * c.b, 0.85f * c.a));
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, 240, 240, 240, Byte(c.a));
+    SDL_FPoint outline[5];
+    for (int i = 0; i < 5; ++i) {
+        outline[i] = SDL_FPoint{q.p[i % 4].x, _height - q.p[i % 4].y};
+    }
+    SDL_RenderDrawLinesF(_renderer, outline, 5);
+    float k = PixelScale(a);
+    if (label.empty() || k <= 0 || local.height * k < 8) {
+        return;
+    }
+    int size = static_cast<int>(std::clamp(local.height * k * 0.25f, 10.0f, 22.0f));
+    int w = 0, h = 0;
+    _fonts->Measure(label, size, false, false, w, h);
+    float lw = std::min(w / k, local.width), lh = h / k;
+    Vector2 centre = local.Center();
+    DrawTextQuad(label, size, false, false, QuadOf(a, Rect(centre.x - lw / 2, centre.y - lh / 2, lw, lh)),
+                 Color(1, 1, 1, c.a));
+}
+
+void Renderer::DrawSpriteQuad(const world::Sprite* sprite, const ui::UiAffine& a, const Rect& local,
+                              const Color& c, const Rect* clip) {
+    if (!sprite) {
+        FillQuad(QuadOf(a, local), c);
+        return;
+    }
+    SDL_Texture* t = sprite->GetTexture() ? GpuTexture(*sprite->GetTexture()) : nullptr;
+    if (!t) {
+        DrawPlaceholderQuad(sprite->Name(), a, local, c, clip);
+        return;
+    }
+    DrawTexturedQuad(t, sprite->TextureRect(), sprite->GetTexture()->Width(), sprite->GetTexture()->Height(),
+                     QuadOf(a, local), c);
+}
+
+void Renderer::DrawImage(const ui::UiNode& n, ui::Image* image, const Color& c, const Rect* clip) {
+    const world::Sprite* sprite = image->GetSprite().get();
+    Rect s = n.rect;
+    if (sprite && image->PreserveAspect() && sprite->TextureRect().height > 0 && s.height > 0) {
+        float want = sprite->TextureRect().width / sprite->TextureRect().height;
+        if (s.width / s.height > want) {
+            float w = s.height * want;
+            s = Rect(s.x + (s.width - w) / 2, s.y, w, s.height);
+        } else {
+            float h = s.width / want;
+            s = Rect(s.x, s.y + (s.height - h) / 2, s.width, h);
+        }
+    }
+    if (image->Type() != ui::ImageType::Filled || image->FillAmount() >= 1) {
+        DrawSpriteQuad(sprite, n.toScreen, s, c, clip);
+        return;
+    }
+    float f = image->FillAmount();
+    if (f <= 0) {
+        return;
+    }
+    SDL_Texture* t = sprite && sprite->GetTexture() ? GpuTexture(*sprite->GetTexture()) : nullptr;
+    Rect tr = sprite ? sprite->TextureRect() : Rect(0, 0, 1, 1);
+    if (image->GetFillMethod() != ui::FillMethod::Radial360) {
+        bool horizontal = image->GetFillMethod() == ui::FillMethod::Horizontal;
+        bool fromEnd = image->FillOrigin() == 1;
+        Rect part = s;
+        Rect src = tr;
+        if (horizontal) {
+            part.width = s.width * f;
+            part.x = fromEnd ? s.x + s.width - part.width : s.x;
+            src.width = std::round(tr.width * f);
+            src.x = fromEnd ? tr.x + tr.width - src.width : tr.x;
+        } else {
+            part.height = s.height * f;
+            part.y = fromEnd ? s.y + s.height - part.height : s.y;
+            src.height = std::round(tr.height * f);
+            // Texture rows run top-down: the bottom of the image is the end of the rect.
+            src.y = fromEnd ? tr.y : tr.y + tr.height - src.height;
+        }
+        if (!t) {
+            if (sprite && sprite->IsPlaceholder()) {
+                DrawPlaceholderQuad(sprite->Name(), n.toScreen, part, c, clip);
+            } else {
+                FillQuad(QuadOf(n.toScreen, part), c);
+            }
+            return;
+        }
+        DrawTexturedQuad(t, src, sprite->GetTexture()->Width(), sprite->GetTexture()->Height(),
+                         QuadOf(n.toScreen, part), c);
+        return;
+    }
+    // Radial: a fan from the centre, sweeping from the origin side.
+    static const float startDeg[4] = {-90, 0, 90, 180};
+    float start = startDeg[std::clamp(image->FillOrigin(), 0, 3)];
+    float sweep = 360 * f * (image->FillClockwise() ? -1 : 1);
+    int steps = std::max(4, static_cast<int>(std::ceil(64 * f)));
+    Color pc = t || !sprite ? c : Color(0.55f * c.r, 0.55f * c.g, 0.6f * c.b, c.a);
+    SDL_Color col{Byte(pc.r), Byte(pc.g), Byte(pc.b), Byte(pc.a)};
+    float tw = sprite && sprite->GetTexture() ? static_cast<float>(sprite->GetTexture()->Width()) : 1;
+    float th = sprite && sprite->GetTexture() ? static_cast<float>(sprite->GetTexture()->Height()) : 1;
+    auto vertex = [&](Vector2 p) {
+        float u = s.width > 0 ? (p.x - s.x) / s.width : 0, v = s.height > 0 ? (p.y - s.y) / s.height : 0;
+        Vector2 at = n.toScreen.Apply(p);
+        SDL_Vertex out;
+        out.position = SDL_FPoint{at.x, _height - at.y};
+        out.color = col;
+        out.tex_coord = SDL_FPoint{(tr.x + u * tr.width) / tw, (tr.y + (1 - v) * tr.height) / th};
+        return out;
+    };
+    std::vector<SDL_Vertex> verts;
+    Vector2 centre = s.Center();
+    for (int i = 0; i < steps; ++i) {
+        verts.push_back(vertex(centre));
+        verts.push_back(vertex(EdgePoint(s, start + sweep * i / steps)));
+        verts.push_back(vertex(EdgePoint(s, start + sweep * (i + 1) / steps)));
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(_renderer, t, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+}
+
+void Renderer::DrawText(const ui::UiNode& n, ui::Text* text, const Rect* clip) {
+    float k = PixelScale(n.toScreen);
+    if (k <= 0) {
+        return;
+    }
+    const Rect& r = n.rect;
+    auto highlight = [&](bool over) {
+        for (const ui::TextHighlight& h : text->Highlights()) {
+            if (h.overText == over) {
+                Color hc = h.color;
+                hc.a *= n.alpha;
+                FillQuad(QuadOf(n.toScreen, h.rect), hc);
+            }
+        }
+    };
+    highlight(false);
+    auto runs = text->Runs();
+    auto pieces = TextLayout::Layout(*_fonts, runs, k, text->Wrap() ? r.width * k : 0, r.width * k,
+                                     r.height * k, text->Alignment(), text->LineSpacing());
+    for (const TextPiece& p : pieces) {
+        // Layout pixels from the box's top-left back to the local plane.
+        Rect box(r.x + p.x / k, r.y + r.height - (p.y + p.height) / k, p.width / k, p.height / k);
+        Color pc = p.color;
+        pc.a *= n.alpha;
+        if (p.spriteIndex >= 0) {
+            const auto& sprites = text->InlineSprites();
+            const world::Sprite* sp =
+                p.spriteIndex < static_cast<int>(sprites.size()) ? sprites[p.spriteIndex].get() : nullptr;
+            Color tint(1, 1, 1, pc.a);
+            if (sp) {
+                DrawSpriteQuad(sp, n.toScreen, box, tint, clip);
+            } else {
+                DrawPlaceholderQuad("", n.toScreen, box, tint, clip);
+            }
+            continue;
+        }
+        DrawTextQuad(p.text, p.size, p.bold, p.italic, QuadOf(n.toScreen, box), pc);
+    }
+    highlight(true);
+}
+
+void Renderer::DrawUiParticles(const ui::UiNode& n) {
+    const world::ParticleEffect* p = n.particles;
+    if (!p->IsPlaying(false)) {
+        return;
+    }
+    Color c = p->CurrentColor();
+    c.a *= n.alpha;
+    float half = p->ParticleSize() / 2;
+    for (int i = 0; i < p->Count(); ++i) {
+        Vector2 at = p->ParticleOffset(i);
+        FillQuad(QuadOf(n.toScreen, Rect(at.x - half, at.y - half, 2 * half, 2 * half)), c);
+    }
+}
+
 void Renderer::DrawCanvas(ui::Canvas* canvas) {
-    std::vector<ui::UiNode> nodes;
-    ui::UiTree::Collect(canvas, nodes);
-    for (const ui::UiNode& n : nodes) {
+    _nodes.clear();
+    ui::UiTree::Collect(canvas, _nodes);
+    for (const ui::UiNode& n : _nodes) {
         const Rect* clip = n.clipped ? &n.clip : nullptr;
         if (clip && (clip->width <= 0 || clip->height <= 0)) {
             continue;
         }
         SetClip(clip);
+        if (n.particles) {
+            DrawUiParticles(n);
+            continue;
+        }
         Color c = n.graphic->DrawColor();
         c.a *= n.alpha;
         if (c.a <= 0) {
             continue;
         }
-        Rect s = n.bounds;
         if (auto* image = dynamic_cast<ui::Image*>(n.graphic)) {
-            const world::Sprite* sprite = image->GetSprite().get();
-            if (sprite && image->PreserveAspect() && sprite->TextureRect().height > 0 && s.height > 0) {
-                float want = sprite->TextureRect().width / sprite->TextureRect().height;
-                if (s.width / s.height > want) {
-                    float w = s.height * want;
-                    s = Rect(s.x + (s.width - w) / 2, s.y, w, s.height);
-                } else {
-                    float h = s.width / want;
-                    s = Rect(s.x, s.y + (s.height - h) / 2, s.width, h);
-                }
-            }
-            if (image->Type() != ui::ImageType::Filled || image->FillAmount() >= 1) {
-                DrawSprite(sprite, s, c, false, false, 0, clip);
-                continue;
-            }
-            float f = image->FillAmount();
-            if (f <= 0) {
-                continue;
-            }
-            SDL_Texture* t = sprite && sprite->GetTexture() ? GpuTexture(*sprite->GetTexture()) : nullptr;
-            Rect tr = sprite ? sprite->TextureRect() : Rect(0, 0, 1, 1);
-            if (image->GetFillMethod() != ui::FillMethod::Radial360) {
-                bool horizontal = image->GetFillMethod() == ui::FillMethod::Horizontal;
-                bool fromEnd = image->FillOrigin() == 1;
-                Rect part = s;
-                SDL_Rect src{static_cast<int>(tr.x), static_cast<int>(tr.y), static_cast<int>(tr.width),
-                             static_cast<int>(tr.height)};
-                if (horizontal) {
-                    part.width = s.width * f;
-                    part.x = fromEnd ? s.x + s.width - part.width : s.x;
-                    src.w = static_cast<int>(std::lround(tr.width * f));
-                    src.x = static_cast<int>(fromEnd ? tr.x + tr.width - src.w : tr.x);
-                } else {
-                    part.height = s.height * f;
-                    part.y = fromEnd ? s.y + s.height - part.height : s.y;
-                    src.h = static_cast<int>(std::lround(tr.height * f));
-                    // Texture rows run top-down: the bottom of the image is the end of the rect.
-                    src.y = static_cast<int>(fromEnd ? tr.y : tr.y + tr.height - src.h);
-                }
-                if (!t) {
-                    if (sprite && sprite->IsPlaceholder()) {
-                        DrawPlaceholder(sprite->Name(), part, c, clip);
-                    } else {
-                        FillRect(part, c);
-                    }
-                    continue;
-                }
-                SDL_FRect dst{part.x, _height - part.y - part.height, part.width, part.height};
-                SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
-                SDL_SetTextureAlphaMod(t, Byte(c.a));
-                SDL_RenderCopyF(_renderer, t, &src, &dst);
-                continue;
-            }
-            // Radial: a fan from the centre, sweeping from the origin side.
-            static const float startDeg[4] = {-90, 0, 90, 180};
-            float start = startDeg[std::clamp(image->FillOrigin(), 0, 3)];
-            float sweep = 360 * f * (image->FillClockwise() ? -1 : 1);
-            int steps = std::max(4, static_cast<int>(std::ceil(64 * f)));
-            Color pc = t || !sprite ? c : Color(0.55f * c.r, 0.55f * c.g, 0.6f * c.b, c.a);
-            SDL_Color col{Byte(pc.r), Byte(pc.g), Byte(pc.b), Byte(pc.a)};
-            auto vertex = [&](Vector2 p) {
-                float u = s.width > 0 ? (p.x - s.x) / s.width : 0,
-                      v = s.height > 0 ? (p.y - s.y) / s.height : 0;
-                SDL_Vertex out;
-                out.position = SDL_FPoint{p.x, _height - p.y};
-                out.color = col;
-                float tw =
-                    sprite && sprite->GetTexture() ? static_cast<float>(sprite->GetTexture()->Width()) : 1;
-                float th =
-                    sprite && sprite->GetTexture() ? static_cast<float>(sprite->GetTexture()->Height()) : 1;
-                out.tex_coord = SDL_FPoint{(tr.x + u * tr.width) / tw, (tr.y + (1 - v) * tr.height) / th};
-                return out;
-            };
-            std::vector<SDL_Vertex> verts;
-            Vector2 centre = s.Center();
-            for (int i = 0; i < steps; ++i) {
-                verts.push_back(vertex(centre));
-                verts.push_back(vertex(EdgePoint(s, start + sweep * i / steps)));
-                verts.push_back(vertex(EdgePoint(s, start + sweep * (i + 1) / steps)));
-            }
-            SDL_RenderGeometry(_renderer, t, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+            DrawImage(n, image, c, clip);
             continue;
         }
         if (auto* raw = dynamic_cast<ui::RawImage*>(n.graphic)) {
             SDL_Texture* t = raw->GetTexture() ? GpuTexture(*raw->GetTexture()) : nullptr;
+            ScreenQuad q = QuadOf(n.toScreen, n.rect);
             if (!t) {
-                FillRect(s, c);
+                FillQuad(q, c);
                 continue;
             }
             const Rect& uv = raw->UvRect();
             float tw = static_cast<float>(raw->GetTexture()->Width()),
                   th = static_cast<float>(raw->GetTexture()->Height());
-            SDL_Rect src{static_cast<int>(uv.x * tw), static_cast<int>((1 - uv.y - uv.height) * th),
-                         static_cast<int>(uv.width * tw), static_cast<int>(uv.height * th)};
-            SDL_FRect dst{s.x, _height - s.y - s.height, s.width, s.height};
-            SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
-            SDL_SetTextureAlphaMod(t, Byte(c.a));
-            SDL_RenderCopyF(_renderer, t, &src, &dst);
+            Rect src(std::floor(uv.x * tw), std::floor((1 - uv.y - uv.height) * th),
+                     std::floor(uv.width * tw), std::floor(uv.height * th));
+            DrawTexturedQuad(t, src, raw->GetTexture()->Width(), raw->GetTexture()->Height(), q, c);
             continue;
         }
         if (auto* text = dynamic_cast<ui::Text*>(n.graphic)) {
-            ui::RectTransform* rt = text->GetRectTransform();
-            float localW = rt ? rt->GetRect().width : 0;
-            float scale = localW > 0 ? s.width / localW : 1;
-            auto runs = text->Runs();
-            auto pieces = TextLayout::Layout(*_fonts, runs, scale, text->Wrap() ? s.width : 0, s.width,
-                                             s.height, text->Alignment(), text->LineSpacing());
-            for (const TextPiece& p : pieces) {
-                Rect box(s.x + p.x, s.y + s.height - p.y - p.height, p.width, p.height);
-                Color pc = p.color;
-                pc.a *= n.alpha;
-                if (p.spriteIndex >= 0) {
-                    const auto& sprites = text->InlineSprites();
-                    const world::Sprite* sp = p.spriteIndex < static_cast<int>(sprites.size())
-                                                  ? sprites[p.spriteIndex].get()
-                                                  : nullptr;
-                    Color tint(1, 1, 1, pc.a);
-                    if (sp) {
-                        DrawSprite(sp, box, tint, false, false, 0, clip);
-                    } else {
-                        DrawPlaceholder("", box, tint, clip);
-                    }
-                    continue;
-                }
-                DrawTextPiece(p.text, p.size, p.bold, p.italic, box.x, _height - box.y - box.height, pc);
-            }
+            DrawText(n, text, clip);
             continue;
         }
-        FillRect(s, c); // a graphic of another kind: its rectangle
+        FillQuad(QuadOf(n.toScreen, n.rect), c); // a graphic of another kind: its rectangle
     }
     SetClip(nullptr);
 }
@@ -503,7 +704,8 @@ void Renderer::DrawWorld() {
             add(t, t->SortingLayerName(), t->SortingOrder());
         }
         for (auto* p : world::ComponentRegistry<world::ParticleEffect>::View()) {
-            if (p->IsPlaying(false)) {
+            // Effects inside a canvas are drawn with its widgets.
+            if (p->IsPlaying(false) && !p->GetComponentInParent<ui::Canvas>()) {
                 add(p, p->SortingLayerName(), p->SortingOrder());
             }
         }
@@ -541,7 +743,11 @@ void Renderer::DrawWorld() {
             Vector2 a = toScreen({b.x, b.y, 0}), z = toScreen({b.x + b.width, b.y + b.height, 0});
             Rect s(std::min(a.x, z.x), std::min(a.y, z.y), std::fabs(z.x - a.x), std::fabs(z.y - a.y));
             Vector3 scale = r->GetTransform()->LossyScale();
-            bool flipX = r->FlipX() != (scale.x < 0), flipY = r->FlipY() != (scale.y < 0);
+            // Turned past 90 degrees about the vertical (horizontal) axis, a sprite shows its mirror.
+            Vector3 turn = r->GetTransform()->EulerAngles();
+            bool mirrorX = (scale.x < 0) != (std::cos(turn.y * Mathf::Deg2Rad) < 0);
+            bool mirrorY = (scale.y < 0) != (std::cos(turn.x * Mathf::Deg2Rad) < 0);
+            bool flipX = r->FlipX() != mirrorX, flipY = r->FlipY() != mirrorY;
             DrawSprite(r->GetSprite().get(), s, r->GetColor(), flipX, flipY,
                        -r->GetTransform()->EulerAngles().z, nullptr);
             continue;
@@ -564,15 +770,12 @@ void Renderer::DrawWorld() {
             continue;
         }
         if (auto* p = dynamic_cast<world::ParticleEffect*>(item.what)) {
-            float t = p->Duration() > 0 ? p->ElapsedTime() / p->Duration() : 1;
             Vector3 centre = p->GetTransform()->Position();
             float size = p->ParticleSize() * ppu;
-            Color c = p->GetColor();
-            c.a *= 1 - std::clamp(t, 0.0f, 1.0f);
+            Color c = p->CurrentColor();
             for (int i = 0; i < p->Count(); ++i) {
-                float a = 2 * Mathf::PI * i / std::max(1, p->Count());
-                float dist = p->Speed() * p->ElapsedTime();
-                Vector2 s = toScreen({centre.x + std::cos(a) * dist, centre.y + std::sin(a) * dist, 0});
+                Vector2 at = p->ParticleOffset(i);
+                Vector2 s = toScreen({centre.x + at.x, centre.y + at.y, 0});
                 FillRect(Rect(s.x - size / 2, s.y - size / 2, size, size), c);
             }
         }

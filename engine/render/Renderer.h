@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/App.h"
 #include "engine/core/Math.h"
+#include "engine/ui/UiTree.h"
 
 #include <SDL_rect.h>
 
@@ -20,11 +22,19 @@ class Texture;
 
 namespace engine::ui {
 class Canvas;
-}
+class Image;
+class Text;
+} // namespace engine::ui
 
 namespace engine::render {
 
 class FontCache;
+
+// A rectangle's corners on screen (pixels from the bottom-left): bottom-left, top-left, top-right,
+// bottom-right. Turned or mirrored rectangles keep their corners' roles.
+struct ScreenQuad {
+    Vector2 p[4];
+};
 
 // Draws what the screen shows with SDL2: the main camera's world sprites, texts and particles by
 // sorting layer and order (camera-space canvases take their place among them), then the overlay
@@ -61,12 +71,27 @@ public:
 private:
     Renderer() = default;
     void EnsureSize();
+    // Lets the UI measure text with this renderer's fonts.
+    void InstallMetrics();
     SDL_Texture* GpuTexture(const world::Texture& texture);
     void DrawWorld();
     void DrawCanvas(ui::Canvas* canvas);
     void DrawSprite(const world::Sprite* sprite, const Rect& screen, const Color& color, bool flipX,
                     bool flipY, float angle, const Rect* clip);
     void DrawPlaceholder(const std::string& label, const Rect& screen, const Color& color, const Rect* clip);
+    // UI drawing over a local rectangle mapped to the screen (axis-aligned ones take the fast paths).
+    void DrawTexturedQuad(SDL_Texture* texture, const Rect& src, int texW, int texH, const ScreenQuad& q,
+                          const Color& color);
+    void FillQuad(const ScreenQuad& q, const Color& color);
+    void DrawTextQuad(const std::string& text, int size, bool bold, bool italic, const ScreenQuad& q,
+                      const Color& color);
+    void DrawPlaceholderQuad(const std::string& label, const ui::UiAffine& toScreen, const Rect& local,
+                             const Color& color, const Rect* clip);
+    void DrawSpriteQuad(const world::Sprite* sprite, const ui::UiAffine& toScreen, const Rect& local,
+                        const Color& color, const Rect* clip);
+    void DrawImage(const ui::UiNode& node, ui::Image* image, const Color& color, const Rect* clip);
+    void DrawText(const ui::UiNode& node, ui::Text* text, const Rect* clip);
+    void DrawUiParticles(const ui::UiNode& node);
     void FillRect(const Rect& screen, const Color& color);
     void FillSurface(const Rect& screen, const Color& color);
     // One run of text whose top-left is (x, top) in SDL's top-down pixels.
@@ -82,6 +107,7 @@ private:
     int _width = 0;
     int _height = 0;
     std::unique_ptr<FontCache> _fonts;
+    std::vector<ui::UiNode> _nodes; // reused from canvas to canvas
     // Shared with the GPU copies of textures, which must not be freed after the renderer.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     App* _app = nullptr;

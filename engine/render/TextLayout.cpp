@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/FontCache.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace engine::render {
 namespace {
@@ -13,23 +14,6 @@ struct Line {
     float width = 0;
     float height = 0;
 };
-
-// Splits text into words with their trailing spaces, so wrapping happens between words.
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> out;
-    std::string current;
-    for (size_t i = 0; i < text.size(); ++i) {
-        current += text[i];
-        if (text[i] == ' ' && (i + 1 == text.size() || text[i + 1] != ' ')) {
-            out.push_back(current);
-            current.clear();
-        }
-    }
-    if (!current.empty()) {
-        out.push_back(current);
-    }
-    return out;
-}
 
 } // namespace
 
@@ -41,8 +25,11 @@ std::vector<TextPiece> TextLayout::Layout(FontCache& fonts, const std::vector<wo
         return static_cast<float>(fonts.LineHeight(px, b, i));
     };
     for (const world::TextRun& run : runs) {
-        int px = std::max(1, static_cast<int>(std::lround(run.size * scale)));
-        float lh = lineHeightOf(px, run.bold, run.italic) * lineSpacing;
+        // Fonts come in whole pixel sizes: a fractional size draws the nearest one scaled.
+        float exact = std::max(0.0f, run.size * scale);
+        int px = std::max(1, static_cast<int>(std::lround(exact)));
+        float k = exact / static_cast<float>(px);
+        float lh = lineHeightOf(px, run.bold, run.italic) * k * lineSpacing;
         if (run.kind == world::TextRun::Kind::LineBreak) {
             lines.back().height = std::max(lines.back().height, lh);
             lines.emplace_back();
@@ -65,19 +52,19 @@ std::vector<TextPiece> TextLayout::Layout(FontCache& fonts, const std::vector<wo
         if (run.kind == world::TextRun::Kind::Sprite) {
             TextPiece p;
             p.spriteIndex = run.spriteIndex;
-            p.width = p.height = static_cast<float>(px);
+            p.width = p.height = exact;
             p.size = px;
             p.color = run.color;
             place(p);
             continue;
         }
-        for (const std::string& word : Words(run.text)) {
+        for (const std::string& word : ui::TextMetrics::Words(run.text)) {
             int w = 0, h = 0;
             fonts.Measure(word, px, run.bold, run.italic, w, h);
             TextPiece p;
             p.text = word;
-            p.width = static_cast<float>(w);
-            p.height = static_cast<float>(h > 0 ? h : px);
+            p.width = static_cast<float>(w) * k;
+            p.height = static_cast<float>(h > 0 ? h : px) * k;
             p.size = px;
             p.bold = run.bold;
             p.italic = run.italic;

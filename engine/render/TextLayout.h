@@ -14,7 +14,8 @@ namespace engine::render {
 class FontCache;
 
 // Rich-text runs broken into lines that fit a width, each piece placed in pixels from the
-// top-left of the text box.
+// top-left of the text box. A piece's text is drawn at the whole font size `size`, stretched to
+// its box (fractional sizes).
 struct TextPiece {
     std::string text; // empty for an inline sprite
     int spriteIndex = -1;

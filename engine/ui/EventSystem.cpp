@@ -202,6 +202,13 @@ void EventSystem::Process() {
                 }
             }
             break;
+        case Input::Event::Kind::Composition:
+            if (GameObject* s = _selected.Get()) {
+                for (InputField* f : s->GetComponents<InputField>()) {
+                    f->ProcessComposition(e.text, e.start);
+                }
+            }
+            break;
         case Input::Event::Kind::Scroll: {
             _pointer.scrollDelta = e.position;
             GameObject* target = FindUpward<IScrollHandler>(RaycastUI(_pointer.position));

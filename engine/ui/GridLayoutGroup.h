@@ -12,13 +12,25 @@ enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 class GridLayoutGroup : public LayoutGroup {
 public:
     Vector2 CellSize() const { return _cellSize; }
-    void SetCellSize(Vector2 s) { _cellSize = s; }
+    void SetCellSize(Vector2 s) {
+        _cellSize = s;
+        MarkDirty();
+    }
     Vector2 Spacing() const { return _spacing; }
-    void SetSpacing(Vector2 s) { _spacing = s; }
+    void SetSpacing(Vector2 s) {
+        _spacing = s;
+        MarkDirty();
+    }
     GridConstraint Constraint() const { return _constraint; }
-    void SetConstraint(GridConstraint c) { _constraint = c; }
+    void SetConstraint(GridConstraint c) {
+        _constraint = c;
+        MarkDirty();
+    }
     int ConstraintCount() const { return _constraintCount; }
-    void SetConstraintCount(int n) { _constraintCount = n < 1 ? 1 : n; }
+    void SetConstraintCount(int n) {
+        _constraintCount = n < 1 ? 1 : n;
+        MarkDirty();
+    }
     // Columns and rows for a number of children in the current rectangle.
     void GridShape(int childCount, int& columns, int& rows) const;
 

@@ -47,6 +47,12 @@ void Input::PushKeyUp(KeyCode k) {
 void Input::PushText(const std::string& t) {
     S().queue.push_back({Event::Kind::Text, {}, PointerButton::Left, KeyCode::None, t});
 }
+void Input::PushComposition(const std::string& t, int cursor, int selectionLength) {
+    Event e{Event::Kind::Composition, {}, PointerButton::Left, KeyCode::None, t};
+    e.start = cursor;
+    e.length = selectionLength;
+    S().queue.push_back(std::move(e));
+}
 void Input::PushScroll(Vector2 d) {
     S().queue.push_back({Event::Kind::Scroll, d});
 }

@@ -14,12 +14,15 @@ namespace engine::ui {
 class Input {
 public:
     struct Event {
-        enum class Kind { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Text, Scroll };
+        enum class Kind { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Text, Scroll, Composition };
         Kind kind;
         Vector2 position;
         PointerButton button = PointerButton::Left;
         KeyCode key = KeyCode::None;
-        std::string text;
+        std::string text{};
+        // Composition: the cursor and the selected length inside the text being composed.
+        int start = 0;
+        int length = 0;
     };
 
     static void PushPointerDown(Vector2 position, PointerButton button = PointerButton::Left);
@@ -28,6 +31,8 @@ public:
     static void PushKeyDown(KeyCode key);
     static void PushKeyUp(KeyCode key);
     static void PushText(const std::string& utf8);
+    // Text an input method is still composing (not yet committed); empty when it ends.
+    static void PushComposition(const std::string& utf8, int cursor = 0, int selectionLength = 0);
     static void PushScroll(Vector2 delta);
 
     // Keys: pressed this frame, held, released this frame.

@@ -10,15 +10,30 @@ namespace engine::ui {
 class LinearLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return _spacing; }
-    void SetSpacing(float s) { _spacing = s; }
+    void SetSpacing(float s) {
+        _spacing = s;
+        MarkDirty();
+    }
     bool ChildControlWidth() const { return _controlWidth; }
-    void SetChildControlWidth(bool on) { _controlWidth = on; }
+    void SetChildControlWidth(bool on) {
+        _controlWidth = on;
+        MarkDirty();
+    }
     bool ChildControlHeight() const { return _controlHeight; }
-    void SetChildControlHeight(bool on) { _controlHeight = on; }
+    void SetChildControlHeight(bool on) {
+        _controlHeight = on;
+        MarkDirty();
+    }
     bool ChildForceExpandWidth() const { return _expandWidth; }
-    void SetChildForceExpandWidth(bool on) { _expandWidth = on; }
+    void SetChildForceExpandWidth(bool on) {
+        _expandWidth = on;
+        MarkDirty();
+    }
     bool ChildForceExpandHeight() const { return _expandHeight; }
-    void SetChildForceExpandHeight(bool on) { _expandHeight = on; }
+    void SetChildForceExpandHeight(bool on) {
+        _expandHeight = on;
+        MarkDirty();
+    }
 
     void Apply() override;
     void Reflect(Visitor& visitor) override;

@@ -25,6 +25,7 @@ void RectTransform::Sync() const {
     Vector3 lp = LocalPosition();
     if (lp.x != _appliedLocal.x || lp.y != _appliedLocal.y) {
         _anchoredPosition = {lp.x - _appliedReference.x, lp.y - _appliedReference.y};
+        ++_placement; // moved through the Transform API
     }
     _appliedReference = ref;
     _appliedLocal = ref + _anchoredPosition;
@@ -40,6 +41,9 @@ Vector2 RectTransform::AnchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     Sync();
+    if (!(v == _anchoredPosition)) {
+        ++_placement;
+    }
     _anchoredPosition = v;
     Vector2 ref = AnchorReference();
     _appliedReference = ref;
@@ -48,10 +52,15 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
 }
 
 Rect RectTransform::GetRect() const {
+    if (_rectEpoch == RectEpoch()) {
+        return _rect;
+    }
     Rect p = ParentRect();
     float w = p.width * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x;
     float h = p.height * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y;
-    return Rect(-_pivot.x * w, -_pivot.y * h, w, h);
+    _rect = Rect(-_pivot.x * w, -_pivot.y * h, w, h);
+    _rectEpoch = RectEpoch();
+    return _rect;
 }
 
 Vector2 RectTransform::Size() const {
@@ -72,6 +81,7 @@ void RectTransform::SetSizeAlong(int axis, float size) {
     } else {
         _sizeDelta.y = size - p.height * (_anchorMax.y - _anchorMin.y);
     }
+    Changed();
     Sync();
 }
 
@@ -82,7 +92,8 @@ void RectTransform::GetWorldCorners(Vector3 out[4]) const {
     out[2] = TransformPoint({r.x + r.width, r.y + r.height, 0});
     bool rotated = false;
     for (const Transform* t = this; t && !rotated; t = t->Parent()) {
-        rotated = t->LocalEulerAngles().z != 0;
+        const Vector3& e = t->LocalEulerAngles();
+        rotated = e.x != 0 || e.y != 0 || e.z != 0;
     }
     if (!rotated) {
         // Without rotation the rectangle stays axis-aligned: two corners give the other two.
@@ -121,6 +132,7 @@ void RectTransform::Reflect(Visitor& visitor) {
     visitor.Field("sizeDelta", _sizeDelta);
     visitor.Field("anchoredPosition", _anchoredPosition);
     if (visitor.IsReading()) {
+        Changed();
         // The stored local position and anchored position agree; keep them so on the next sync.
         Vector3 lp = LocalPosition();
         _appliedLocal = {lp.x, lp.y};

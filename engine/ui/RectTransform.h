@@ -12,17 +12,9 @@ namespace engine::ui {
 class RectTransform : public Transform {
 public:
     Vector2 AnchorMin() const { return _anchorMin; }
-    void SetAnchorMin(Vector2 v) {
-        Sync();
-        _anchorMin = v;
-        Sync();
-    }
+    void SetAnchorMin(Vector2 v) { SetAnchors(v, _anchorMax); }
     Vector2 AnchorMax() const { return _anchorMax; }
-    void SetAnchorMax(Vector2 v) {
-        Sync();
-        _anchorMax = v;
-        Sync();
-    }
+    void SetAnchorMax(Vector2 v) { SetAnchors(_anchorMin, v); }
     // Both anchors at one point.
     void SetAnchors(Vector2 min, Vector2 max) {
         if (min == _anchorMin && max == _anchorMax) {
@@ -31,6 +23,7 @@ public:
         Sync();
         _anchorMin = min;
         _anchorMax = max;
+        Changed();
         Sync();
     }
     Vector2 Pivot() const { return _pivot; }
@@ -40,6 +33,7 @@ public:
         }
         Sync();
         _pivot = v;
+        Changed();
         Sync();
     }
     Vector2 AnchoredPosition() const;
@@ -51,6 +45,7 @@ public:
         }
         Sync();
         _sizeDelta = v;
+        Changed();
         Sync();
     }
 
@@ -69,13 +64,31 @@ public:
 
     // Brings the local position in line with the anchors after the parent's rectangle changed.
     void Sync() const;
+    // Changes whenever the anchors, pivot, size or anchored position change (a move through the
+    // Transform API counts once a sync sees it): layout groups check it to redo only what changed.
+    unsigned PlacementVersion() const {
+        Sync();
+        return _placement;
+    }
 
     void Reflect(Visitor& visitor) override;
 
 protected:
-    void OnHierarchyChanged() override { _castValid = false; }
+    void OnHierarchyChanged() override {
+        _castValid = false;
+        ++RectEpoch();
+    }
 
 private:
+    // Rectangles are kept until any rectangle's anchors, pivot, size or parent change anywhere.
+    static unsigned& RectEpoch() {
+        static unsigned epoch = 1;
+        return epoch;
+    }
+    void Changed() {
+        ++_placement;
+        ++RectEpoch();
+    }
     Rect ParentRect() const;
     Vector2 AnchorReference() const;
 
@@ -88,6 +101,9 @@ private:
     mutable Vector2 _appliedReference;
     mutable Vector2 _appliedLocal;
     mutable bool _castValid = false;
+    mutable unsigned _placement = 0;
+    mutable unsigned _rectEpoch = 0;
+    mutable Rect _rect;
     mutable const Transform* _castParent = nullptr;
     mutable const RectTransform* _rectParent = nullptr;
 };

@@ -141,6 +141,9 @@ bool SdlInput::Translate(const SDL_Event& e) {
     case SDL_TEXTINPUT:
         Input::PushText(e.text.text);
         return true;
+    case SDL_TEXTEDITING:
+        Input::PushComposition(e.edit.text, e.edit.start, e.edit.length);
+        return true;
     default:
         return false;
     }

@@ -7,9 +7,7 @@ Text::Text() {
 }
 
 std::vector<world::TextRun> Text::Runs() const {
-    bool bold = _fontStyle == FontStyle::Bold || _fontStyle == FontStyle::BoldItalic;
-    bool italic = _fontStyle == FontStyle::Italic || _fontStyle == FontStyle::BoldItalic;
-    return world::RichText::Parse(_text, _richText, _fontSize, DrawColor(), bold, italic);
+    return world::RichText::Parse(_text, _richText, _fontSize, DrawColor(), Bold(), Italic());
 }
 
 void Text::Reflect(Visitor& visitor) {

@@ -13,15 +13,24 @@ namespace engine::ui {
 
 enum class FontStyle { Normal, Bold, Italic, BoldItalic };
 
-// Text in its rectangle: size in canvas pixels, colour, alignment, wrapping, and rich-text tags
+// A rectangle drawn with a text, in the text's local space: behind it (a selection) or over it
+// (a caret, an underline).
+struct TextHighlight {
+    Rect rect;
+    Color color;
+    bool overText = false;
+};
+
+// Text in its rectangle: size in canvas pixels (fractional sizes scale smoothly, for size tweens),
+// colour, alignment, wrapping, and rich-text tags
 // (<b>, <i>, <color=...>, <size=...>, <br>, <sprite=N> from the text's inline sprites).
 class Text : public Graphic {
 public:
     Text();
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
-    int FontSize() const { return _fontSize; }
-    void SetFontSize(int size) { _fontSize = size; }
+    float FontSize() const { return _fontSize; }
+    void SetFontSize(float size) { _fontSize = size > 0 ? size : 0; }
     world::TextAnchor Alignment() const { return _alignment; }
     void SetAlignment(world::TextAnchor a) { _alignment = a; }
     FontStyle Style() const { return _fontStyle; }
@@ -40,18 +49,25 @@ public:
     }
 
     std::vector<world::TextRun> Runs() const;
+    bool Bold() const { return _fontStyle == FontStyle::Bold || _fontStyle == FontStyle::BoldItalic; }
+    bool Italic() const { return _fontStyle == FontStyle::Italic || _fontStyle == FontStyle::BoldItalic; }
+
+    // Set by an editing control each frame; not saved.
+    const std::vector<TextHighlight>& Highlights() const { return _highlights; }
+    void SetHighlights(std::vector<TextHighlight> highlights) { _highlights = std::move(highlights); }
 
     void Reflect(Visitor& visitor) override;
 
 private:
     std::string _text;
-    int _fontSize = 32;
+    float _fontSize = 32;
     world::TextAnchor _alignment = world::TextAnchor::UpperLeft;
     FontStyle _fontStyle = FontStyle::Normal;
     bool _richText = true;
     bool _wrap = true;
     float _lineSpacing = 1;
     std::vector<std::shared_ptr<world::Sprite>> _inlineSprites;
+    std::vector<TextHighlight> _highlights;
 };
 
 MENAGERIE_TYPE(Text, "engine::ui::Text", Graphic)

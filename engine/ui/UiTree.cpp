@@ -1,6 +1,7 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/ComponentRegistry.h"
+#include "engine/world/ParticleEffect.h"
 #include "engine/world/SortingLayers.h"
 
 namespace engine::ui {
@@ -29,31 +31,21 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
 }
 
-void ScreenCorners(const Canvas* canvas, RectTransform* rt, Vector2 out[4], Rect& bounds) {
-    Vector3 c[4];
-    rt->GetWorldCorners(c);
-    for (int i = 0; i < 4; ++i) {
-        out[i] = canvas->WorldToScreen(c[i]);
-    }
-    float x0 = out[0].x, x1 = out[0].x, y0 = out[0].y, y1 = out[0].y;
+void Place(UiNode& node, const UiAffine& toScreen, const Rect& r) {
+    node.rect = r;
+    node.toScreen = toScreen;
+    node.corners[0] = toScreen.Apply(r.x, r.y);
+    node.corners[1] = toScreen.Apply(r.x, r.y + r.height);
+    node.corners[2] = toScreen.Apply(r.x + r.width, r.y + r.height);
+    node.corners[3] = toScreen.Apply(r.x + r.width, r.y);
+    float x0 = node.corners[0].x, x1 = x0, y0 = node.corners[0].y, y1 = y0;
     for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, out[i].x);
-        x1 = std::max(x1, out[i].x);
-        y0 = std::min(y0, out[i].y);
-        y1 = std::max(y1, out[i].y);
+        x0 = std::min(x0, node.corners[i].x);
+        x1 = std::max(x1, node.corners[i].x);
+        y0 = std::min(y0, node.corners[i].y);
+        y1 = std::max(y1, node.corners[i].y);
     }
-    bounds = Rect(x0, y0, x1 - x0, y1 - y0);
-}
-
-void Emit(const Canvas* canvas, Graphic* g, RectTransform* rt, const WalkState& s, std::vector<UiNode>& out) {
-    UiNode node;
-    node.graphic = g;
-    ScreenCorners(canvas, rt, node.corners, node.bounds);
-    node.clipped = s.clipped;
-    node.clip = s.clip;
-    node.alpha = s.alpha;
-    node.raycastable = s.raycasts && g->RaycastTarget();
-    out.push_back(node);
+    node.bounds = Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
 // What the walk needs of one object, gathered from the registries of enabled components, so
@@ -62,11 +54,12 @@ struct ObjectInfo {
     RectTransform* rect = nullptr;
     std::vector<Graphic*> graphics;
     std::vector<CanvasGroup*> groups;
+    std::vector<world::ParticleEffect*> particles;
     Mask* mask = nullptr;
 };
 
 struct InfoCache {
-    unsigned versions[3] = {~0u, ~0u, ~0u};
+    unsigned versions[4] = {~0u, ~0u, ~0u, ~0u};
     std::unordered_map<const GameObject*, ObjectInfo> objects;
 };
 
@@ -87,13 +80,14 @@ int ComponentIndex(const Component* c) {
 
 const std::unordered_map<const GameObject*, ObjectInfo>& Infos() {
     InfoCache& c = Cache();
-    unsigned v[3] = {world::ComponentRegistry<Graphic>::Version(),
+    unsigned v[4] = {world::ComponentRegistry<Graphic>::Version(),
                      world::ComponentRegistry<CanvasGroup>::Version(),
-                     world::ComponentRegistry<Mask>::Version()};
-    if (v[0] == c.versions[0] && v[1] == c.versions[1] && v[2] == c.versions[2]) {
+                     world::ComponentRegistry<Mask>::Version(),
+                     world::ComponentRegistry<world::ParticleEffect>::Version()};
+    if (std::equal(v, v + 4, c.versions)) {
         return c.objects;
     }
-    std::copy(v, v + 3, c.versions);
+    std::copy(v, v + 4, c.versions);
     c.objects.clear();
     for (Graphic* g : world::ComponentRegistry<Graphic>::View()) {
         ObjectInfo& info = c.objects[g->GetGameObject()];
@@ -108,6 +102,9 @@ const std::unordered_map<const GameObject*, ObjectInfo>& Infos() {
         info.mask = m;
         info.rect = dynamic_cast<RectTransform*>(m->GetTransform());
     }
+    for (world::ParticleEffect* p : world::ComponentRegistry<world::ParticleEffect>::View()) {
+        c.objects[p->GetGameObject()].particles.push_back(p);
+    }
     for (auto& [object, info] : c.objects) {
         if (info.graphics.size() > 1) {
             std::sort(info.graphics.begin(), info.graphics.end(),
@@ -117,8 +114,15 @@ const std::unordered_map<const GameObject*, ObjectInfo>& Infos() {
     return c.objects;
 }
 
-void Walk(const Canvas* canvas, const std::unordered_map<const GameObject*, ObjectInfo>& infos, GameObject* o,
-          WalkState s, std::vector<UiNode>& out) {
+UiAffine Local(const UiAffine& parent, Transform* t) {
+    if (auto* rt = dynamic_cast<RectTransform*>(t)) {
+        rt->Sync(); // the local position follows the anchors
+    }
+    return parent.Then(t->LocalPosition(), t->LocalEulerAngles(), t->LocalScale());
+}
+
+void Walk(const std::unordered_map<const GameObject*, ObjectInfo>& infos, GameObject* o,
+          const UiAffine& toScreen, WalkState s, std::vector<UiNode>& out) {
     if (!o->ActiveInHierarchy()) {
         return;
     }
@@ -134,22 +138,51 @@ void Walk(const Canvas* canvas, const std::unordered_map<const GameObject*, Obje
             s.raycasts = s.raycasts && g->BlocksRaycasts();
         }
         bool masking = info.mask && info.rect;
+        Rect r = info.rect ? info.rect->GetRect() : Rect();
         if (info.rect && !(masking && !info.mask->ShowMaskGraphic())) {
             for (Graphic* g : info.graphics) {
-                Emit(canvas, g, info.rect, s, out);
+                UiNode& node = out.emplace_back();
+                node.graphic = g;
+                Place(node, toScreen, r);
+                node.clipped = s.clipped;
+                node.clip = s.clip;
+                node.alpha = s.alpha;
+                node.raycastable = s.raycasts && g->RaycastTarget();
             }
         }
+        for (world::ParticleEffect* p : info.particles) {
+            UiNode& node = out.emplace_back();
+            node.particles = p;
+            Place(node, toScreen, r);
+            node.clipped = s.clipped;
+            node.clip = s.clip;
+            node.alpha = s.alpha;
+        }
         if (masking) {
-            Vector2 corners[4];
-            Rect bounds;
-            ScreenCorners(canvas, info.rect, corners, bounds);
-            s.clip = s.clipped ? Intersect(s.clip, bounds) : bounds;
+            UiNode maskNode;
+            Place(maskNode, toScreen, r);
+            s.clip = s.clipped ? Intersect(s.clip, maskNode.bounds) : maskNode.bounds;
             s.clipped = true;
         }
     }
     for (Transform* child : o->GetTransform()->Children()) {
-        Walk(canvas, infos, child->GetGameObject(), s, out);
+        Walk(infos, child->GetGameObject(), Local(toScreen, child), s, out);
     }
+}
+
+// World space to screen pixels for a canvas (depth ignored: cameras are orthographic).
+UiAffine ScreenOf(const Canvas* canvas) {
+    Vector2 o = canvas->WorldToScreen({0, 0, 0}), x = canvas->WorldToScreen({1, 0, 0}),
+            y = canvas->WorldToScreen({0, 1, 0});
+    UiAffine a;
+    a.m[0][0] = x.x - o.x;
+    a.m[1][0] = x.y - o.y;
+    a.m[0][1] = y.x - o.x;
+    a.m[1][1] = y.y - o.y;
+    a.m[0][2] = a.m[1][2] = 0;
+    a.t[0] = o.x;
+    a.t[1] = o.y;
+    return a;
 }
 
 int Depth(const GameObject* o) {
@@ -190,7 +223,64 @@ std::vector<Canvas*> UiTree::RootCanvases() {
 }
 
 void UiTree::Collect(Canvas* root, std::vector<UiNode>& out) {
-    Walk(root, Infos(), root->GetGameObject(), {}, out);
+    std::vector<Transform*> chain;
+    for (Transform* t = root->GetTransform(); t; t = t->Parent()) {
+        chain.push_back(t);
+    }
+    UiAffine toScreen = ScreenOf(root);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        toScreen = Local(toScreen, *it);
+    }
+    Walk(Infos(), root->GetGameObject(), toScreen, {}, out);
+}
+
+bool UiAffine::Invert(Vector2 screen, Vector2& local) const {
+    float det = Determinant();
+    if (EdgeOn()) {
+        return false;
+    }
+    float dx = screen.x - t[0], dy = screen.y - t[1];
+    local = {(m[1][1] * dx - m[0][1] * dy) / det, (m[0][0] * dy - m[1][0] * dx) / det};
+    return true;
+}
+
+UiAffine UiAffine::Then(const Vector3& p, const Vector3& e, const Vector3& s) const {
+    // The child's rotation and scale as three columns.
+    Vector3 cx, cy, cz;
+    if (e.x == 0 && e.y == 0) {
+        float r = e.z * Mathf::Deg2Rad;
+        float c = e.z == 0 ? 1 : std::cos(r), sn = e.z == 0 ? 0 : std::sin(r);
+        cx = {c * s.x, sn * s.x, 0};
+        cy = {-sn * s.y, c * s.y, 0};
+        cz = {0, 0, s.z};
+    } else {
+        cx = Transform::Rotate({s.x, 0, 0}, e);
+        cy = Transform::Rotate({0, s.y, 0}, e);
+        cz = Transform::Rotate({0, 0, s.z}, e);
+    }
+    UiAffine out;
+    for (int row = 0; row < 2; ++row) {
+        const float* r = m[row];
+        out.m[row][0] = r[0] * cx.x + r[1] * cx.y + r[2] * cx.z;
+        out.m[row][1] = r[0] * cy.x + r[1] * cy.y + r[2] * cy.z;
+        out.m[row][2] = r[0] * cz.x + r[1] * cz.y + r[2] * cz.z;
+        out.t[row] = r[0] * p.x + r[1] * p.y + r[2] * p.z + t[row];
+    }
+    return out;
+}
+
+bool UiNode::Contains(Vector2 p) const {
+    if (!bounds.Contains(p) || (clipped && !clip.Contains(p))) {
+        return false;
+    }
+    if (toScreen.EdgeOn()) {
+        return false;
+    }
+    if (toScreen.AxisAligned()) {
+        return true;
+    }
+    Vector2 local;
+    return toScreen.Invert(p, local) && rect.Contains(local);
 }
 
 void UiTree::UpdateLayout() {
@@ -212,7 +302,7 @@ void UiTree::UpdateLayout() {
     }
     for (LayoutGroup* g : groups) {
         if (g->IsActiveAndEnabled()) {
-            g->Apply();
+            g->UpdateIfChanged();
         }
     }
 }

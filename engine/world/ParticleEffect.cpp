@@ -1,5 +1,8 @@
 #include "engine/world/ParticleEffect.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/world/ComponentRegistry.h"
@@ -38,6 +41,19 @@ bool ParticleEffect::IsPlaying(bool withChildren) const {
         }
     }
     return false;
+}
+
+Vector2 ParticleEffect::ParticleOffset(int index) const {
+    float a = 2 * Mathf::PI * static_cast<float>(index) / static_cast<float>(std::max(1, _count));
+    float dist = _speed * _elapsed;
+    return {std::cos(a) * dist, std::sin(a) * dist};
+}
+
+Color ParticleEffect::CurrentColor() const {
+    float t = _duration > 0 ? _elapsed / _duration : 1;
+    Color c = _color;
+    c.a *= 1 - std::clamp(t, 0.0f, 1.0f);
+    return c;
 }
 
 void ParticleEffect::OnEnable() {

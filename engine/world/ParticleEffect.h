@@ -9,6 +9,9 @@ namespace engine::world {
 
 // A one-shot or looping burst, drawn simply as small squares flying out from the object and
 // fading. Plays when its object becomes active (unless playOnEnable is off); time is scaled.
+// In the world, speed and size are world units; inside a UI canvas the effect is drawn with the
+// widgets, in their order (after its object's own graphics, before its children), and speed and
+// size are in its object's local units (canvas pixels at scale 1), turned and clipped with them.
 class ParticleEffect : public Component {
 public:
     void Play(bool withChildren = true);
@@ -27,8 +30,15 @@ public:
     const Color& GetColor() const { return _color; }
     void SetColor(const Color& c) { _color = c; }
     int Count() const { return _count; }
+    void SetCount(int count) { _count = count < 0 ? 0 : count; }
     float Speed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
     float ParticleSize() const { return _size; }
+    void SetParticleSize(float size) { _size = size; }
+    // Where particle i is now, from the object's origin, and the colour they share (fading out
+    // over the duration).
+    Vector2 ParticleOffset(int index) const;
+    Color CurrentColor() const;
     const std::string& SortingLayerName() const { return _sortingLayerName; }
     void SetSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
     int SortingOrder() const { return _sortingOrder; }

@@ -9,7 +9,7 @@ namespace {
 struct Style {
     bool bold, italic;
     Color color;
-    int size;
+    float size;
 };
 
 int Hex(char c) {
@@ -59,7 +59,7 @@ bool RichText::ParseColor(const std::string& v, Color& out) {
     return false;
 }
 
-std::vector<TextRun> RichText::Parse(const std::string& text, bool rich, int size, const Color& color,
+std::vector<TextRun> RichText::Parse(const std::string& text, bool rich, float size, const Color& color,
                                      bool bold, bool italic) {
     std::vector<TextRun> runs;
     std::vector<Style> stack{{bold, italic, color, size}};

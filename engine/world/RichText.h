@@ -15,7 +15,7 @@ struct TextRun {
     bool bold = false;
     bool italic = false;
     Color color;
-    int size = 0;
+    float size = 0; // in pixels; may be fractional
     int spriteIndex = -1;
 };
 
@@ -23,7 +23,7 @@ struct TextRun {
 // closing tags, <br> and <sprite=N>. A tag it does not know, or an unfinished one, is shown as text.
 class RichText {
 public:
-    static std::vector<TextRun> Parse(const std::string& text, bool rich, int size, const Color& color,
+    static std::vector<TextRun> Parse(const std::string& text, bool rich, float size, const Color& color,
                                       bool bold = false, bool italic = false);
     // "#RRGGBB", "#RRGGBBAA" or a colour name; false when it is neither.
     static bool ParseColor(const std::string& value, Color& out);

@@ -1,9 +1,9 @@
 #include "game/ui/FadeScaleEffectHandler.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/ComponentTweens.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/tween/ValueTweens.h"
 
 namespace game::ui {
 
@@ -26,15 +26,6 @@ void FadeScaleEffectHandler::Init() {
     _isInited = true;
 }
 
-namespace {
-
-Tween Fade(engine::ui::CanvasGroup* group, float end, float duration) {
-    return engine::tween::To(
-        group, [group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); }, end, duration);
-}
-
-} // namespace
-
 void FadeScaleEffectHandler::Show(std::function<void()> onComplete) {
     Init();
     _hideTween.tween.Kill(false);
@@ -42,7 +33,7 @@ void FadeScaleEffectHandler::Show(std::function<void()> onComplete) {
     auto* group = _canvasGroup.Get();
     group->SetAlpha(_hideTween.endValue);
     GetTransform()->SetLocalScale(_originScale * _hideTween.endValue);
-    Tween fade = Fade(group, _showTween.endValue, _showTween.duration);
+    Tween fade = engine::tween::Fade(group, _showTween.endValue, _showTween.duration);
     fade.SetDelay(_showTween.delay).SetEase(_showTween.ease);
     Tween scale =
         engine::tween::Scale(GetTransform(), _originScale * _showTween.endValue, _showTween.duration);
@@ -60,7 +51,7 @@ void FadeScaleEffectHandler::Show(std::function<void()> onComplete) {
 void FadeScaleEffectHandler::Hide(std::function<void()> onComplete, bool inactiveMainObject) {
     Init();
     _showTween.tween.Kill(false);
-    Tween fade = Fade(_canvasGroup.Get(), _hideTween.endValue, _hideTween.duration);
+    Tween fade = engine::tween::Fade(_canvasGroup.Get(), _hideTween.endValue, _hideTween.duration);
     fade.SetDelay(_hideTween.delay).SetEase(_hideTween.ease);
     Tween scale =
         engine::tween::Scale(GetTransform(), _originScale * _hideTween.endValue, _hideTween.duration);

@@ -1,8 +1,8 @@
 #include "game/ui/LoadingSceneController.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/tween/ComponentTweens.h"
 #include "engine/tween/Sequence.h"
-#include "engine/tween/ValueTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/core/ServiceLocator.h"
 #include "framework/modules/analytics/IAnalyticManager.h"
@@ -119,13 +119,9 @@ void LoadingSceneController::FetchComplete() {
         group = text->AddComponent<engine::ui::CanvasGroup>();
     }
     group->SetAlpha(0);
-    auto fade = [group](float to, float seconds) {
-        return engine::tween::To(
-            group, [group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); }, to, seconds);
-    };
     engine::tween::Sequence::Create()
-        .Append(fade(1, 0.5f))
-        .Append(fade(0, 0.2f))
+        .Append(engine::tween::Fade(group, 1, 0.5f))
+        .Append(engine::tween::Fade(group, 0, 0.2f))
         .SetLoops(-1)
         .SetTarget(group);
 }

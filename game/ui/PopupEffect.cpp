@@ -1,5 +1,6 @@
 #include "game/ui/PopupEffect.h"
 
+#include "engine/tween/ComponentTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTweens.h"
@@ -7,18 +8,6 @@
 namespace game::ui {
 
 namespace tw = engine::tween;
-
-namespace {
-
-void FadeTo(engine::ui::CanvasGroup* group, float alpha, float duration) {
-    if (group) {
-        tw::To(
-            group, [group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); }, alpha,
-            duration);
-    }
-}
-
-} // namespace
 
 void PopupEffect::Stop(engine::Transform* target, engine::ui::CanvasGroup* group) {
     if (target) {
@@ -34,7 +23,7 @@ void PopupEffect::PlayShow(engine::Transform* target, engine::ui::CanvasGroup* g
     if (group) {
         group->SetAlpha(0);
     }
-    FadeTo(group, 1, s.timeToPlay);
+    tw::Fade(group, 1, s.timeToPlay);
     if (!target) {
         return;
     }
@@ -50,7 +39,7 @@ void PopupEffect::PlayShow(engine::Transform* target, engine::ui::CanvasGroup* g
 void PopupEffect::PlayHide(engine::Transform* target, engine::ui::CanvasGroup* group, const Settings& s,
                            std::function<void()> onEnd) {
     Stop(target, group);
-    FadeTo(group, 0, s.timeToPlay);
+    tw::Fade(group, 0, s.timeToPlay);
     if (!target) {
         if (onEnd) {
             tw::DelayedCall(s.timeToPlay, std::move(onEnd));

@@ -1,7 +1,7 @@
 #include "game/ui/SplashScreenFirst.h"
 
+#include "engine/tween/ComponentTweens.h"
 #include "engine/tween/Tween.h"
-#include "engine/tween/ValueTweens.h"
 
 namespace game::ui {
 
@@ -26,10 +26,7 @@ void SplashScreenFirst::Fade() {
         finish();
         return;
     }
-    engine::tween::To(
-        image, [image] { return image->Alpha(); }, [image](float a) { image->SetAlpha(a); }, 0.0f,
-        FadeSeconds)
-        .OnComplete(finish);
+    engine::tween::Fade(image, 0.0f, FadeSeconds).OnComplete(finish);
 }
 
 void SplashScreenFirst::Reflect(engine::Visitor& visitor) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,6 +18,9 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMetrics.h"
+#include "engine/world/ParticleEffect.h"
+#include "engine/world/RichText.h"
 #include "engine/world/SpriteLibrary.h"
 #include "support/InputDriver.h"
 #include "tests/engine/render/DemoScene.h"
@@ -25,15 +29,196 @@ using namespace engine;
 
 namespace {
 
-// RGBA of one pixel of a PNG, origin top-left.
-SDL_Color PixelAt(const std::string& path, int x, int y) {
+// A PNG as RGBA bytes (the caller frees it).
+SDL_Surface* LoadRgba(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(loaded);
+    return s;
+}
+
+// RGBA of one pixel of a PNG, origin top-left.
+SDL_Color PixelAt(const std::string& path, int x, int y) {
+    SDL_Surface* s = LoadRgba(path);
     const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
     SDL_Color c{p[0], p[1], p[2], p[3]};
     SDL_FreeSurface(s);
     return c;
+}
+
+// Pixels brighter than mid-grey inside a rectangle of a PNG (origin top-left).
+int CountBright(const std::string& path, int x0, int y0, int x1, int y1) {
+    SDL_Surface* s = LoadRgba(path);
+    int n = 0;
+    for (int y = std::max(0, y0); y < std::min(s->h, y1); ++y) {
+        for (int x = std::max(0, x0); x < std::min(s->w, x1); ++x) {
+            const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            n += p[0] > 128 && p[1] > 128 && p[2] > 128;
+        }
+    }
+    SDL_FreeSurface(s);
+    return n;
+}
+
+ui::RectTransform* UiPanel(Transform* parent, float x, float y, float w, float h) {
+    auto* o = GameObject::CreateWith<ui::RectTransform>("Panel", parent);
+    auto* rt = static_cast<ui::RectTransform*>(o->GetTransform());
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetSizeDelta({w, h});
+    rt->SetAnchoredPosition({x, y});
+    return rt;
+}
+
+std::string Shot(render::Renderer& r, const std::string& name) {
+    r.RenderFrame();
+    std::string path = (std::filesystem::path(::testing::TempDir()) / name).string();
+    EXPECT_TRUE(r.SaveScreenshot(path));
+    return path;
+}
+
+bool Near(SDL_Color c, int r, int g, int b) {
+    return std::abs(c.r - r) <= 2 && std::abs(c.g - g) <= 2 && std::abs(c.b - b) <= 2;
+}
+
+TEST(RenderTest, TurnedAndMirroredGraphicsDrawWhereThePointerHitsThem) {
+    testing_support::TestApp app;
+    testing_support::InputDriver input(app, 400, 200);
+    auto* canvasObject = GameObject::CreateWith<ui::RectTransform>("Canvas");
+    canvasObject->AddComponent<ui::Canvas>();
+    // A picture whose left half is red and right half green.
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            rgba.insert(rgba.end(), {static_cast<uint8_t>(x < 10 ? 255 : 0),
+                                     static_cast<uint8_t>(x < 10 ? 0 : 255), 0, 255});
+        }
+    }
+    auto sprite = world::Sprite::FromTexture(std::make_shared<world::Texture>(20, 10, rgba));
+    auto* mirrored = UiPanel(canvasObject->GetTransform(), 70, 100, 100, 100);
+    mirrored->GetGameObject()->AddComponent<ui::Image>()->SetSprite(sprite);
+    mirrored->SetLocalScale({-1, 1, 1});
+    // Turned 120 degrees about the vertical axis: half as wide, and mirrored.
+    auto* card = UiPanel(canvasObject->GetTransform(), 200, 100, 100, 100);
+    card->GetGameObject()->AddComponent<ui::Image>()->SetSprite(sprite);
+    card->SetLocalEulerAngles({0, 120, 0});
+    // A white square turned 45 degrees about its centre: a diamond.
+    auto* diamond = UiPanel(canvasObject->GetTransform(), 330, 100, 80, 80);
+    diamond->GetGameObject()->AddComponent<ui::Image>();
+    diamond->SetLocalEulerAngles({0, 0, 45});
+    auto renderer = render::Renderer::CreateOffscreen(400, 200);
+    std::string path = Shot(*renderer, "menagerie_turned.png");
+    std::cout << "turned graphics: " << path << "\n";
+    EXPECT_TRUE(Near(PixelAt(path, 40, 100), 0, 255, 0));
+    EXPECT_TRUE(Near(PixelAt(path, 100, 100), 255, 0, 0));
+    EXPECT_TRUE(Near(PixelAt(path, 185, 100), 0, 255, 0));
+    EXPECT_TRUE(Near(PixelAt(path, 215, 100), 255, 0, 0));
+    EXPECT_TRUE(Near(PixelAt(path, 235, 100), 0, 0, 0));
+    EXPECT_TRUE(Near(PixelAt(path, 380, 100), 255, 255, 255)); // a tip of the diamond
+    EXPECT_TRUE(Near(PixelAt(path, 365, 65), 0, 0, 0));        // where the square's corner was
+    // What is drawn is what the pointer hits.
+    EXPECT_EQ(input.Events().RaycastUI({380, 100}), diamond->GetGameObject());
+    EXPECT_EQ(input.Events().RaycastUI({365, 135}), nullptr);
+    EXPECT_EQ(input.Events().RaycastUI({235, 100}), nullptr);
+
+    // Text turned a quarter: upright letters become a column, nothing is left in the row.
+    for (auto* rt : {mirrored, card, diamond}) {
+        rt->GetGameObject()->SetActive(false);
+    }
+    auto* label = UiPanel(canvasObject->GetTransform(), 200, 100, 300, 60);
+    auto* text = label->GetGameObject()->AddComponent<ui::Text>();
+    text->SetText("Hello there");
+    text->SetFontSize(40);
+    text->SetColor(Color::White());
+    text->SetAlignment(world::TextAnchor::MiddleCenter);
+    std::string flatPath = Shot(*renderer, "menagerie_text_flat.png");
+    int flatRow = CountBright(flatPath, 60, 90, 160, 110);
+    EXPECT_GT(flatRow, 0);
+    label->SetLocalEulerAngles({0, 0, 90});
+    path = Shot(*renderer, "menagerie_text_turned.png");
+    std::cout << "turned text: " << path << "\n";
+    EXPECT_EQ(CountBright(path, 60, 90, 160, 110), 0);
+    EXPECT_GT(CountBright(path, 170, 0, 230, 200), flatRow / 2);
+    // Letter for letter the flat text turned: a flat pixel (x, y) shows at (100 + y, 300 - x); a
+    // mirrored or top-down column would not.
+    SDL_Surface* flat = LoadRgba(flatPath);
+    SDL_Surface* turned = LoadRgba(path);
+    auto bright = [](SDL_Surface* s, int x, int y) {
+        return static_cast<const uint8_t*>(s->pixels)[y * s->pitch + x * 4] > 128;
+    };
+    // Within a pixel: turning resamples.
+    auto near = [&](SDL_Surface* s, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (bright(s, std::clamp(x + dx, 0, s->w - 1), std::clamp(y + dy, 0, s->h - 1))) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    int lit = 0, matched = 0, wrong = 0;
+    for (int y = 70; y < 130; ++y) {
+        for (int x = 110; x < 290; ++x) {
+            if (bright(flat, x, y)) {
+                ++lit;
+                matched += near(turned, 100 + y, 300 - x);
+                wrong += near(turned, 300 - y, 300 - x);
+            }
+        }
+    }
+    SDL_FreeSurface(flat);
+    SDL_FreeSurface(turned);
+    EXPECT_GT(lit, 100);
+    EXPECT_GT(matched, lit * 85 / 100);
+    EXPECT_LT(wrong, lit * 3 / 4); // the same text read top-down matches far less
+}
+
+TEST(RenderTest, ParticlesInACanvasDrawBetweenTheirSiblings) {
+    testing_support::TestApp app;
+    testing_support::InputDriver input(app, 200, 200);
+    auto* canvasObject = GameObject::CreateWith<ui::RectTransform>("Canvas");
+    canvasObject->AddComponent<ui::Canvas>();
+    UiPanel(canvasObject->GetTransform(), 100, 100, 200, 200)
+        ->GetGameObject()
+        ->AddComponent<ui::Image>()
+        ->SetColor({0, 0, 1, 1});
+    auto* burst = UiPanel(canvasObject->GetTransform(), 100, 100, 10, 10)->GetGameObject();
+    auto* effect = burst->AddComponent<world::ParticleEffect>();
+    effect->SetColor({1, 0, 0, 1});
+    effect->SetSpeed(0); // every particle stays at the centre
+    effect->SetParticleSize(40);
+    effect->SetDuration(10);
+    UiPanel(canvasObject->GetTransform(), 150, 100, 100, 200)
+        ->GetGameObject()
+        ->AddComponent<ui::Image>()
+        ->SetColor({0, 1, 0, 1});
+    auto renderer = render::Renderer::CreateOffscreen(200, 200);
+    std::string path = Shot(*renderer, "menagerie_ui_particles.png");
+    EXPECT_TRUE(Near(PixelAt(path, 90, 100), 255, 0, 0));  // over the blue panel before it
+    EXPECT_TRUE(Near(PixelAt(path, 110, 100), 0, 255, 0)); // under the green one after it
+    EXPECT_TRUE(Near(PixelAt(path, 50, 100), 0, 0, 255));
+    effect->Stop();
+    path = Shot(*renderer, "menagerie_ui_particles_stopped.png");
+    EXPECT_TRUE(Near(PixelAt(path, 90, 100), 0, 0, 255));
+}
+
+TEST(RenderTest, FractionalFontSizesLayOutBetweenTheWholeOnes) {
+    testing_support::TestApp app;
+    auto renderer = render::Renderer::CreateOffscreen(200, 100);
+    auto width = [&](float size) {
+        auto runs = world::RichText::Parse("Menagerie wins", false, size, Color::White());
+        float w = 0;
+        for (const auto& p : render::TextLayout::Layout(renderer->Fonts(), runs, 1, 0, 1000, 100,
+                                                        world::TextAnchor::UpperLeft)) {
+            w += p.width;
+        }
+        return w;
+    };
+    float w20 = width(20), w205 = width(20.5f), w21 = width(21);
+    EXPECT_LT(w20, w205);
+    EXPECT_LT(w205, w21);
+    // The UI's own measure agrees with the layout.
+    EXPECT_NEAR(ui::TextMetrics::Width("Menagerie wins", 20.5f, false, false), w205, 0.5f);
 }
 
 TEST(RenderTest, DemoSceneRendersOffscreenToAPng) {
