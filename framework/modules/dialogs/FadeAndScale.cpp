@@ -1,20 +1,10 @@
 #include "framework/modules/dialogs/FadeAndScale.h"
 
+#include "engine/tween/ComponentTweens.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/tween/ValueTweens.h"
 #include "framework/modules/dialogs/DialogBase.h"
 
 namespace framework::modules::dialogs {
-
-namespace {
-
-engine::tween::Tween Fade(engine::ui::CanvasGroup* group, float end, float duration) {
-    return engine::tween::To(
-        group, [group] { return group->Alpha(); }, [group](float alpha) { group->SetAlpha(alpha); }, end,
-        duration);
-}
-
-} // namespace
 
 void FadeAndScale::Setup(DialogBase& dialog, bool isShow) {
     if (auto* rect = dialog.Rect()) {
@@ -45,7 +35,7 @@ engine::Routine FadeAndScale::Play(engine::Ref<DialogBase> dialog, bool show) {
                      .SetEase(show ? engine::tween::Ease::OutBack : engine::tween::Ease::InBack));
     }
     if (auto* group = dialog->CanvasGroup()) {
-        seq.Join(Fade(group, show ? 1.0f : 0.0f, show ? fadeInDuration : fadeOutDuration));
+        seq.Join(engine::tween::Fade(group, show ? 1.0f : 0.0f, show ? fadeInDuration : fadeOutDuration));
     }
     _seq = seq;
     auto over = [seq] { return !seq.IsActive(); };

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/tween/ComponentTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/tween/ValueTweens.h"
 
 namespace framework::modules::sound {
 
@@ -114,9 +114,7 @@ void SoundController::Fade(float toVolume, float duration, std::function<void()>
     if (!source) {
         return;
     }
-    auto tween = engine::tween::To(
-        source, [source] { return source->Volume(); }, [source](float volume) { source->SetVolume(volume); },
-        CustomVolume() * toVolume, duration);
+    auto tween = engine::tween::Fade(source, CustomVolume() * toVolume, duration);
     if (callback) {
         tween.OnComplete(std::move(callback));
     }
