@@ -229,7 +229,7 @@ bool PersistentStorage::CompleteJournal() {
         }
         const std::string target = Under(relative);
         const std::string staged = target + BatchSuffix;
-        if (File::IsFile(staged) && !File::Rename(staged, target)) {
+        if (File::IsFile(staged) && !PutInPlace(staged, target)) {
             Log::Error("Save file " + target + " could not be put in place");
             complete = false;
         }
@@ -238,6 +238,10 @@ bool PersistentStorage::CompleteJournal() {
         File::Delete(journal);
     }
     return complete;
+}
+
+bool PersistentStorage::PutInPlace(const std::string& staged, const std::string& target) {
+    return File::Rename(staged, target);
 }
 
 void PersistentStorage::FinishInterruptedBatch() {

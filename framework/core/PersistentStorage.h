@@ -99,6 +99,9 @@ public:
     static bool NamesARecordFile(const std::string& profileName);
 
 protected:
+    // Renames a file a save batch wrote over its target.
+    virtual bool PutInPlace(const std::string& staged, const std::string& target);
+
     bool SaveSingleRecord(engine::Type type, const std::shared_ptr<IProfileData>& data) override;
     std::shared_ptr<IProfileData>
     LoadSingleRecord(engine::Type type,

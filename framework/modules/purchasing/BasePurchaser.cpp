@@ -168,6 +168,15 @@ bool BasePurchaser::Offer(const std::shared_ptr<PurchasedProduct>& purchased) {
     return taken;
 }
 
+bool BasePurchaser::DropPending(const std::string& transactionId) {
+    if (transactionId.empty()) {
+        return false;
+    }
+    return std::erase_if(*_pendingPurchased, [&](const auto& pending) {
+               return pending && pending->transactionId == transactionId;
+           }) > 0;
+}
+
 void BasePurchaser::CheckForPendingPurchased() {
     auto pending = *_pendingPurchased;
     if (pending.empty()) {
@@ -177,7 +186,7 @@ void BasePurchaser::CheckForPendingPurchased() {
     core::SaveBatch batch(core::ServiceLocator::Get<core::IPersistentStorage>("default"));
     bool changed = false;
     for (const auto& purchase : pending) {
-        if (Offer(purchase)) {
+        if (WasGranted(*purchase) || Offer(purchase)) {
             auto it = std::find(_pendingPurchased->begin(), _pendingPurchased->end(), purchase);
             if (it != _pendingPurchased->end()) {
                 _pendingPurchased->erase(it);
@@ -233,11 +242,14 @@ bool BasePurchaser::HandlePurchased(const std::shared_ptr<PurchasedProduct>& pur
         // What a listener grants, and the purchase being granted or pending, are saved as one
         // step: a crash leaves either all of it or nothing, and the store then delivers it again.
         core::SaveBatch batch(core::ServiceLocator::Get<core::IPersistentStorage>("default"));
+        // A store that was not answered delivers a purchase again, and it may be pending from
+        // then already: this delivery stands in for that entry, so it is granted only once.
+        bool wasPending = DropPending(purchased->transactionId);
         bool taken = Offer(purchased);
         if (!taken) {
             _pendingPurchased->push_back(purchased);
         }
-        bool saved = (!taken || !purchased->transactionId.empty()) ? SavePending() : true;
+        bool saved = (!taken || wasPending || !purchased->transactionId.empty()) ? SavePending() : true;
         kept = batch.End() && saved;
         if (!kept) {
             // Not kept anywhere but in memory: the store is to keep it and deliver it again.

@@ -74,6 +74,8 @@ private:
     // Asks every listener; true when one took it, which is then remembered as granted.
     bool Offer(const std::shared_ptr<PurchasedProduct>& purchased);
     bool WasGranted(const PurchasedProduct& purchased) const;
+    // Removes the pending entries of that store transaction; false when there was none.
+    bool DropPending(const std::string& transactionId);
     void RememberGranted(const PurchasedProduct& purchased);
     // Whether a bought product is the answer for the head, whose purchase has started.
     bool AnswersHead(const PurchasedProduct& purchased) const;
