@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Runtime.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -107,6 +109,55 @@ TEST_F(LayoutTest, VerticalGroupControlsAndExpandsChildSizes) {
     // 400 - 10 spacing - 130 = 260 spare, 130 each.
     EXPECT_EQ(Screen(a).height, 180);
     EXPECT_EQ(Screen(b).height, 210);
+}
+
+TEST_F(LayoutTest, GroupsLayOutAgainOnlyWhenSomethingTheyDependOnChanged) {
+    auto* row = MakePanel("Row", canvas->GetTransform(), 500, 500, 400, 100, false);
+    auto* group = row->AddComponent<HorizontalLayoutGroup>();
+    auto* a = MakePanel("A", row->GetTransform(), 0, 0, 50, 50);
+    auto* b = MakePanel("B", row->GetTransform(), 0, 0, 50, 50);
+    EXPECT_TRUE(group->UpdateIfChanged());
+    EXPECT_FALSE(group->UpdateIfChanged()); // a steady screen costs no layout
+    const Rect placedB = Screen(b);
+    // Each of these is seen, and a moved or resized child is put back.
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"child moved",
+         [&] {
+             RT(b)->SetAnchoredPosition({300, 0});
+         }},
+        {"child moved through its transform",
+         [&] {
+             b->GetTransform()->SetLocalPosition({7, 7, 0});
+         }},
+        {"child resized",
+         [&] {
+             RT(a)->SetSizeDelta({80, 50});
+         }},
+        {"setting", [&] { group->SetSpacing(group->Spacing() + 5); }},
+        {"group resized",
+         [&] {
+             RT(row)->SetSizeDelta({500, 100});
+         }},
+        {"child switched off", [&] { a->SetActive(!a->ActiveSelf()); }},
+        {"child added", [&] { MakePanel("C", row->GetTransform(), 0, 0, 10, 10); }},
+        {"preferred size", [&] { b->AddComponent<LayoutElement>()->SetPreferredWidth(70); }},
+        {"sibling order", [&] { b->GetTransform()->SetAsFirstSibling(); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.apply();
+        EXPECT_TRUE(group->UpdateIfChanged());
+        EXPECT_FALSE(group->UpdateIfChanged());
+    }
+    // The sizes came back to what the group decides.
+    RT(b)->SetAnchoredPosition({300, 0});
+    UiTree::UpdateLayout();
+    EXPECT_EQ(Screen(b).y, placedB.y);
+    EXPECT_EQ(Screen(b).x, Screen(row).x); // first in the row now, at its left edge
 }
 
 TEST_F(LayoutTest, GridGroupFillsRowsWithAFixedColumnCount) {
