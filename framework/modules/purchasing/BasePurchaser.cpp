@@ -202,6 +202,9 @@ void BasePurchaser::CheckForPendingPurchased() {
 
 void BasePurchaser::ProcessPurchaseFailed(const std::string& productId, PurchaseFailedReason reason,
                                           const std::shared_ptr<PurchasedProduct>& purchased) {
+    if (purchased && purchased->id.empty()) {
+        purchased->id = productId; // the failure is of the product that was asked for
+    }
     for (auto& listener : Listeners()) {
         listener->OnPurchaseFailed(purchased, reason);
     }
