@@ -139,24 +139,23 @@ void Walk(const std::unordered_map<const GameObject*, ObjectInfo>& infos, GameOb
         }
         bool masking = info.mask && info.rect;
         Rect r = info.rect ? info.rect->GetRect() : Rect();
-        if (info.rect && !(masking && !info.mask->ShowMaskGraphic())) {
-            for (Graphic* g : info.graphics) {
-                UiNode& node = out.emplace_back();
-                node.graphic = g;
-                Place(node, toScreen, r);
-                node.clipped = s.clipped;
-                node.clip = s.clip;
-                node.alpha = s.alpha;
-                node.raycastable = s.raycasts && g->RaycastTarget();
-            }
-        }
-        for (world::ParticleEffect* p : info.particles) {
+        auto emit = [&]() -> UiNode& {
             UiNode& node = out.emplace_back();
-            node.particles = p;
             Place(node, toScreen, r);
             node.clipped = s.clipped;
             node.clip = s.clip;
             node.alpha = s.alpha;
+            return node;
+        };
+        if (info.rect && !(masking && !info.mask->ShowMaskGraphic())) {
+            for (Graphic* g : info.graphics) {
+                UiNode& node = emit();
+                node.graphic = g;
+                node.raycastable = s.raycasts && g->RaycastTarget();
+            }
+        }
+        for (world::ParticleEffect* p : info.particles) {
+            emit().particles = p;
         }
         if (masking) {
             UiNode maskNode;
@@ -166,7 +165,9 @@ void Walk(const std::unordered_map<const GameObject*, ObjectInfo>& infos, GameOb
         }
     }
     for (Transform* child : o->GetTransform()->Children()) {
-        Walk(infos, child->GetGameObject(), Local(toScreen, child), s, out);
+        if (child->GetGameObject()->ActiveSelf()) {
+            Walk(infos, child->GetGameObject(), Local(toScreen, child), s, out);
+        }
     }
 }
 
