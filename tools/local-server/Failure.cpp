@@ -16,7 +16,8 @@ constexpr KindName kKindNames[] = {
     {Failure::Kind::Status201, "status_201"}, {Failure::Kind::Html, "html"},
     {Failure::Kind::EmptyBody, "empty_body"}, {Failure::Kind::ServerError, "http_500"},
     {Failure::Kind::Close, "close"},          {Failure::Kind::Delay, "delay"},
-    {Failure::Kind::Stall, "stall"},
+    {Failure::Kind::Stall, "stall"},          {Failure::Kind::CloseReused, "close_reused"},
+    {Failure::Kind::Trickle, "trickle"},
 };
 
 bool ReadInt(const nlohmann::json& json, const char* key, int& out, std::string& error) {
@@ -59,6 +60,12 @@ Failure Failure::Stall(int stallMs, std::size_t afterBytes) {
     return failure;
 }
 
+Failure Failure::Trickle(int msPerByte) {
+    Failure failure = Of(Kind::Trickle);
+    failure.trickleMs = msPerByte;
+    return failure;
+}
+
 Failure Failure::Times(int n) const {
     Failure copy = *this;
     copy.times = n;
@@ -66,7 +73,7 @@ Failure Failure::Times(int n) const {
 }
 
 bool Failure::RunsEndpoint() const {
-    return kind == Kind::Status201 || kind == Kind::Delay || kind == Kind::Stall;
+    return kind == Kind::Status201 || kind == Kind::Delay || kind == Kind::Stall || kind == Kind::Trickle;
 }
 
 std::optional<Failure::Kind> Failure::KindFromName(const std::string& name) {
@@ -101,6 +108,7 @@ std::optional<Failure> Failure::FromJson(const nlohmann::json& json, std::string
         !ReadInt(json, "delay_ms", failure.delayMs, error) ||
         !ReadInt(json, "stall_ms", failure.stallMs, error) ||
         !ReadInt(json, "stall_after_bytes", stallAfter, error) ||
+        !ReadInt(json, "trickle_ms", failure.trickleMs, error) ||
         !ReadInt(json, "times", failure.times, error))
         return std::nullopt;
     failure.stallAfterBytes = static_cast<std::size_t>(stallAfter);

@@ -33,6 +33,13 @@ struct Failure {
         // of
         // silence on the open connection, then the rest.
         Stall,
+        // "close_reused": the connection is closed without a response, but only when the request came on a
+        // kept-alive connection that already carried another; a request on a fresh connection is answered
+        // and leaves the fault in place. This is a server dropping an idle connection as the client reuses
+        // it.
+        CloseReused,
+        // "trickle": the normal reply, its body sent one byte every trickle_ms (500 when 0).
+        Trickle,
     };
 
     Kind kind = Kind::Refuse;
@@ -44,6 +51,7 @@ struct Failure {
     int delayMs = 0;
     std::size_t stallAfterBytes = 0;
     int stallMs = 0;
+    int trickleMs = 0;
     // How many of the next requests it applies to; 0 keeps it until it is cleared.
     int times = 0;
 
@@ -51,11 +59,14 @@ struct Failure {
     static Failure Of(Kind kind);
     static Failure Delay(int ms);
     static Failure Stall(int stallMs, std::size_t afterBytes = 0);
+    static Failure Trickle(int msPerByte);
     // A copy that applies to the next n requests only.
     Failure Times(int n) const;
 
     // Whether the endpoint still runs (and changes the state) under this fault.
     bool RunsEndpoint() const;
+    // Whether the fault applies to a request on a fresh (false) or a reused (true) connection.
+    bool AppliesTo(bool reusedConnection) const { return kind != Kind::CloseReused || reusedConnection; }
 
     static std::optional<Failure> FromJson(const nlohmann::json& json, std::string& error);
     static std::optional<Kind> KindFromName(const std::string& name);

@@ -23,7 +23,8 @@ void FailureScript::ClearAll() {
     _failures.clear();
 }
 
-std::optional<Failure> FailureScript::Take(const std::string& method, const std::string& path) {
+std::optional<Failure> FailureScript::Take(const std::string& method, const std::string& path,
+                                           bool reusedConnection) {
     std::string key = Key(method, path);
     auto match = _failures.find(key);
     if (match == _failures.end()) {
@@ -43,9 +44,13 @@ std::optional<Failure> FailureScript::Take(const std::string& method, const std:
         return std::nullopt;
 
     auto& list = match->second;
-    auto chosen = std::find_if(list.begin(), list.end(), [](const Failure& f) { return f.times > 0; });
+    auto applies = [&](const Failure& f) { return f.AppliesTo(reusedConnection); };
+    auto chosen =
+        std::find_if(list.begin(), list.end(), [&](const Failure& f) { return f.times > 0 && applies(f); });
     if (chosen == list.end())
-        chosen = list.begin();
+        chosen = std::find_if(list.begin(), list.end(), applies);
+    if (chosen == list.end())
+        return std::nullopt;
     Failure failure = *chosen;
     if (chosen->times > 0 && --chosen->times == 0) {
         list.erase(chosen);

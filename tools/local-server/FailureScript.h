@@ -19,7 +19,9 @@ public:
     void Clear(const std::string& key);
     void ClearAll();
     // The fault that applies to this request, counting it down; none when the endpoint answers normally.
-    std::optional<Failure> Take(const std::string& method, const std::string& path);
+    // Faults that only apply to reused connections are passed over for a request on a fresh one.
+    std::optional<Failure> Take(const std::string& method, const std::string& path,
+                                bool reusedConnection = false);
 
     static std::string Key(const std::string& method, const std::string& path);
 

@@ -15,6 +15,8 @@ struct HttpRequest {
     std::string query;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    // The request came on a kept-alive connection that had already carried another request.
+    bool reusedConnection = false;
 
     bool HasHeader(std::string_view name) const;
     // Header names compare without regard to case; the empty text when missing.

@@ -16,6 +16,8 @@ struct HttpResponse {
         // Send the head and the first stallAfterBytes of the body, hold the connection for stallMs, then send
         // the rest.
         Stall,
+        // Send the head, then the body one byte every trickleMs.
+        Trickle,
     };
 
     int status = 200;
@@ -26,6 +28,7 @@ struct HttpResponse {
     Delivery delivery = Delivery::Normal;
     std::size_t stallAfterBytes = 0;
     int stallMs = 0;
+    int trickleMs = 0;
 };
 
 } // namespace localserver

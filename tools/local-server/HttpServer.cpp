@@ -383,10 +383,12 @@ HttpServer::ReadResult HttpServer::ReadRequest(int fd, std::string& buffer, Http
 
 void HttpServer::Serve(int fd) {
     std::string buffer;
+    int served = 0;
     while (!Stopping()) {
         HttpRequest request;
         bool keepAlive = true;
         ReadResult result = ReadRequest(fd, buffer, request, keepAlive);
+        request.reusedConnection = served++ > 0;
         if (result == ReadResult::Closed)
             break;
         if (result != ReadResult::Ok) {
@@ -422,6 +424,10 @@ void HttpServer::Serve(int fd) {
             std::size_t first = std::min(response.stallAfterBytes, body.size());
             sent = Send(fd, head + std::string(body.substr(0, first))) && Wait(response.stallMs) &&
                    Send(fd, body.substr(first));
+        } else if (response.delivery == HttpResponse::Delivery::Trickle) {
+            sent = Send(fd, head);
+            for (std::size_t i = 0; sent && i < body.size(); ++i)
+                sent = Wait(response.trickleMs) && Send(fd, body.substr(i, 1));
         } else {
             sent = Send(fd, head + std::string(body));
         }

@@ -210,7 +210,7 @@ HttpResponse LocalServer::Handle(const HttpRequest& request) {
     std::optional<Failure> failure;
     {
         std::lock_guard lock(_mutex);
-        failure = _failures.Take(request.method, request.path);
+        failure = _failures.Take(request.method, request.path, request.reusedConnection);
     }
     HttpResponse response =
         failure && !failure->RunsEndpoint() ? FailureResponse(*failure) : Answer(request, failure);
@@ -221,6 +221,9 @@ HttpResponse LocalServer::Handle(const HttpRequest& request) {
             response.stallAfterBytes =
                 failure->stallAfterBytes ? failure->stallAfterBytes : response.body.size() / 2;
             response.stallMs = failure->stallMs;
+        } else if (failure->kind == Failure::Kind::Trickle) {
+            response.delivery = HttpResponse::Delivery::Trickle;
+            response.trickleMs = failure->trickleMs > 0 ? failure->trickleMs : 500;
         }
     }
     return response;
@@ -309,11 +312,13 @@ HttpResponse LocalServer::FailureResponse(const Failure& failure) {
         response.status = status(500);
         break;
     case Failure::Kind::Close:
+    case Failure::Kind::CloseReused:
         response.delivery = HttpResponse::Delivery::Close;
         break;
     case Failure::Kind::Status201:
     case Failure::Kind::Delay:
     case Failure::Kind::Stall:
+    case Failure::Kind::Trickle:
         break; // these run the endpoint; see Answer
     }
     return response;

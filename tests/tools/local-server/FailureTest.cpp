@@ -135,6 +135,29 @@ TEST_F(FailureTest, StalledImageSendsPartOfTheBodyThenHoldsTheConnection) {
     EXPECT_EQ(png, std::string(_client->Get("/images/pets/cub.png").body));
 }
 
+TEST_F(FailureTest, CloseReusedDropsOnlyARequestOnAKeptAliveConnection) {
+    _server.AddFailure("POST", "/api/v1/shop/roll", Failure::Of(Failure::Kind::CloseReused).Times(1));
+    // A fresh connection is answered and leaves the fault in place.
+    TestHttpClient fresh(_server.Port());
+    EXPECT_EQ(fresh.Post("/api/v1/shop/roll", "", _token).Json()["data"]["mana"], 9);
+    // The same connection again: closed without a byte, and the roll did not run.
+    EXPECT_FALSE(fresh.Post("/api/v1/shop/roll", "", _token).received);
+    EXPECT_EQ(_server.State("/player/inventory/mana"), 9);
+    // Used up: the reconnecting client is answered again.
+    EXPECT_EQ(fresh.Post("/api/v1/shop/roll", "", _token).Json()["data"]["mana"], 8);
+}
+
+TEST_F(FailureTest, TrickleSendsTheBodyOneByteAtATime) {
+    _server.AddFailure("GET", "/images/*", Failure::Trickle(20).Times(1));
+    std::string first = _client->SendAndCollect(
+        "GET /images/pets/cub.png HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", 300);
+    std::size_t headEnd = first.find("\r\n\r\n");
+    ASSERT_NE(headEnd, std::string::npos);
+    std::size_t bodyBytes = first.size() - headEnd - 4;
+    EXPECT_GE(bodyBytes, 3u);
+    EXPECT_LE(bodyBytes, 30u);
+}
+
 TEST_F(FailureTest, StopDoesNotWaitForAStalledReply) {
     _server.AddFailure("GET", "/images/*", Failure::Stall(60000));
     auto pending = std::async(std::launch::async, [port = _server.Port()] {
