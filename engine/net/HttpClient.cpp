@@ -134,6 +134,7 @@ std::shared_ptr<HttpTransfer> HttpClient::Start(HttpRequest request) {
 
 void HttpClient::Configure(HttpTransfer& t) {
     const HttpRequest& request = t._request;
+    t._maxBytes = request.maxResponseBytes > 0 ? request.maxResponseBytes : _settings.maxResponseBytes;
     auto fail = [&](std::string message) {
         t._finished = true;
         t._failure = HttpError::InvalidRequest;
@@ -288,8 +289,12 @@ void HttpClient::Complete(HttpTransfer& t) {
         response.errorMessage = t._failureMessage;
     } else if (t._tooLarge) {
         response.error = HttpError::TooLarge;
-        response.errorMessage = "The response of " + t._request.url + " exceeds " +
-                                std::to_string(t._request.maxResponseBytes) + " bytes";
+        response.errorMessage =
+            "The response of " + t._request.url + " exceeds " + std::to_string(t._maxBytes) + " bytes";
+    } else if (t._resendRefused) {
+        response.error = HttpError::Connection;
+        response.errorMessage = "The connection to " + t._request.url +
+                                " closed before any answer; the request was not sent again";
     } else if (t._curlResult != CURLE_OK) {
         auto code = static_cast<CURLcode>(t._curlResult);
         response.error = code == CURLE_OPERATION_TIMEDOUT ? HttpError::Timeout : HttpError::Connection;

@@ -18,7 +18,7 @@ struct HttpRequest {
     // Override the client's settings for this request; zero or less means no limit.
     std::optional<double> connectTimeoutSeconds;
     std::optional<double> timeoutSeconds;
-    // The transfer is aborted once the response body would exceed this; zero means no cap.
+    // The transfer is aborted once the response body would exceed this; zero takes the client's setting.
     std::size_t maxResponseBytes = 0;
 };
 

@@ -45,7 +45,7 @@ void HttpTransfer::Cancel() {
 std::size_t HttpTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
     auto* transfer = static_cast<HttpTransfer*>(self);
     std::size_t bytes = size * count;
-    std::size_t cap = transfer->_request.maxResponseBytes;
+    std::size_t cap = transfer->_maxBytes;
     if (cap > 0) {
         std::int64_t announced = transfer->BytesExpected();
         if (transfer->_body.size() + bytes > cap ||
@@ -63,6 +63,7 @@ std::size_t HttpTransfer::OnHeader(char* data, std::size_t size, std::size_t cou
     auto* transfer = static_cast<HttpTransfer*>(self);
     std::size_t bytes = size * count;
     std::string_view line(data, bytes);
+    transfer->_answerSeen = true;
     // Each status line (redirects, interim answers) replaces the last: "HTTP/1.1 404 Not Found".
     if (line.substr(0, 5) == "HTTP/") {
         std::size_t first = line.find(' ');
@@ -78,7 +79,19 @@ std::size_t HttpTransfer::OnHeader(char* data, std::size_t size, std::size_t cou
 }
 
 int HttpTransfer::OnConnected(void* self, char*, char*, int, int) {
-    static_cast<HttpTransfer*>(self)->_connected = true;
+    auto* transfer = static_cast<HttpTransfer*>(self);
+    transfer->_connected = true;
+    // libcurl sends a request again, unasked, when a kept-alive connection it reused closed before any
+    // answer. Whether the server acted on the first copy is unknown, so a request that may change state
+    // (anything but GET and HEAD) goes once and fails instead; a redirect (an answer came) is followed.
+    const std::string& method = transfer->_request.method;
+    bool idempotent = method == "GET" || method == "HEAD";
+    if (transfer->_attempts > 0 && !transfer->_answerSeen && !idempotent) {
+        transfer->_resendRefused = true;
+        return CURL_PREREQFUNC_ABORT;
+    }
+    ++transfer->_attempts;
+    transfer->_answerSeen = false;
     return CURL_PREREQFUNC_OK;
 }
 

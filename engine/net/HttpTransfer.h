@@ -53,6 +53,13 @@ private:
     long long _startFrame = 0;
     double _startTime = 0;
     bool _connected = false;
+    // The body cap in force (the request's, else the client's setting); zero for none.
+    std::size_t _maxBytes = 0;
+    // Connections made or reused for this request, and whether the latest one brought any answer.
+    int _attempts = 0;
+    bool _answerSeen = false;
+    // The transport wanted to send a state-changing request again; it was stopped.
+    bool _resendRefused = false;
     bool _inMulti = false;
     // Finished in the transport, waiting to be handed out.
     bool _finished = false;

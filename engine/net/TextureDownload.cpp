@@ -22,14 +22,15 @@ const char* ToString(DownloadResult result) {
 }
 
 std::shared_ptr<TextureDownload> TextureDownload::Start(HttpClient& client, std::string url,
-                                                        ImageLimits limits) {
+                                                        ImageLimits limits, double totalTimeoutSeconds) {
     std::shared_ptr<TextureDownload> download(new TextureDownload());
     download->_url = url;
     download->_limits = limits;
     HttpRequest request;
     request.method = "GET";
     request.url = std::move(url);
-    request.timeoutSeconds = 0.0; // a slow picture that keeps coming is not a failure
+    // Not the client's time-out for replies: a large picture on a slow line may take longer.
+    request.timeoutSeconds = totalTimeoutSeconds;
     request.maxResponseBytes = limits.maxBytes;
     download->_transfer = client.Start(std::move(request));
     Run(download); // runs on by itself; its frame keeps the download alive until it ends

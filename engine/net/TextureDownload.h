@@ -17,12 +17,17 @@ enum class DownloadResult { InProgress, Success, ConnectionError, ProtocolError,
 
 const char* ToString(DownloadResult result);
 
-// A GET whose body is decoded into an image. It has no time-out of its own: callers watch the byte progress
-// for stalls and Cancel() when they give up. The body is capped at the limits' byte count while it arrives.
+// A GET whose body is decoded into an image. Callers watch the byte progress for stalls and Cancel() when
+// they give up; besides, the whole download fails with a time-out after totalTimeoutSeconds (of the app's
+// unscaled clock), so a body that trickles in never holds it for ever. The body is capped at the limits'
+// byte count while it arrives.
 class TextureDownload {
 public:
+    static constexpr double DefaultTotalTimeoutSeconds = 60.0;
+
     static std::shared_ptr<TextureDownload> Start(HttpClient& client, std::string url,
-                                                  ImageLimits limits = {});
+                                                  ImageLimits limits = {},
+                                                  double totalTimeoutSeconds = DefaultTotalTimeoutSeconds);
 
     bool IsDone() const { return _result != DownloadResult::InProgress; }
     DownloadResult Result() const { return _result; }

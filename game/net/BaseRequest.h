@@ -28,6 +28,8 @@ public:
     virtual std::string PrefixPath() const { return ""; }
     virtual std::string APIPath() const { return "/"; }
     virtual HTTPType Type() const { return HTTPType::Get; }
+    // Whether the session's bearer token goes with this request (to a server that may receive it).
+    virtual bool CarriesToken() const { return true; }
 
     virtual engine::Task<Result> Request() {
         switch (Type()) {
@@ -56,19 +58,19 @@ public:
 
     std::optional<engine::net::HttpRequest> CreateGetRequest(const std::string& url,
                                                              std::string* error) const {
-        return RequestSender::Build(HTTPType::Get, url, {}, error);
+        return RequestSender::Build(HTTPType::Get, url, {}, error, CarriesToken());
     }
     std::optional<engine::net::HttpRequest> CreatePostRequest(const std::string& url, const std::string& json,
                                                               std::string* error) const {
-        return RequestSender::Build(HTTPType::Post, url, json, error);
+        return RequestSender::Build(HTTPType::Post, url, json, error, CarriesToken());
     }
     std::optional<engine::net::HttpRequest> CreatePutRequest(const std::string& url, const std::string& json,
                                                              std::string* error) const {
-        return RequestSender::Build(HTTPType::Put, url, json, error);
+        return RequestSender::Build(HTTPType::Put, url, json, error, CarriesToken());
     }
     std::optional<engine::net::HttpRequest>
     CreateDeleteRequest(const std::string& url, const std::string& json, std::string* error) const {
-        return RequestSender::Build(HTTPType::Delete, url, json, error);
+        return RequestSender::Build(HTTPType::Delete, url, json, error, CarriesToken());
     }
 
     // The body text a POST, PUT or DELETE sends: the request data as JSON, or the empty text without it.

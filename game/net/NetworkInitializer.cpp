@@ -27,12 +27,13 @@ bool IsLoopbackHost(const std::string& host) {
     return inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
 }
 
+// Both address sets: a development set pointed at a remote server would carry bearer tokens in clear too.
 std::string Checked(const std::string& url, const char* what, bool production) {
-    if (!production || url.empty() || NetworkInitializer::IsSecureServerUrl(url)) {
+    if (url.empty() || NetworkInitializer::IsSecureServerUrl(url)) {
         return url;
     }
-    engine::Log::Error(std::string("[Network] The production ") + what +
-                       " URL must use https; it is not used: " + url);
+    engine::Log::Error(std::string("[Network] The ") + (production ? "production " : "development ") + what +
+                       " URL must use https (http only on a loopback address); it is not used: " + url);
     return std::string();
 }
 

@@ -61,10 +61,12 @@ void NetworkManager::ShowAlertText(const std::string& message) {
         std::lock_guard lock(AlertMutex());
         handler = AlertHandler();
     }
+    // A refusal without a text still tells the player something: the key of the shell's generic message.
+    const std::string& shown = message.empty() ? std::string(RequestFailedTextKey) : message;
     if (handler) {
-        handler(message, nullptr, true);
+        handler(shown, nullptr, true);
     } else {
-        engine::Log::Warning("[Network] " + message);
+        engine::Log::Warning("[Network] " + shown);
     }
 }
 
@@ -213,7 +215,15 @@ engine::Task<void> NetworkManager::RunAuthCallback(std::string base) {
     player->accessToken = envelope->data->access_token;
     player->refreshToken = envelope->data->refresh_token;
     SavePlayer();
-    OnOreLoginComplete.Invoke(true);
+    // The new tokens belong to another account: its profile, run and configuration replace the old ones,
+    // as after the anonymous login, before anyone is told the login succeeded.
+    bool fetched = co_await GetPlayerData();
+    if (!fetched) {
+        OnOreLoginComplete.Invoke(false);
+        co_return;
+    }
+    bool configured = co_await GetGameConfigData();
+    OnOreLoginComplete.Invoke(configured);
 }
 
 void NetworkManager::OnSafeBrowsingFinished(std::shared_ptr<void> browser) {

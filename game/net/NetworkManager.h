@@ -49,6 +49,8 @@ public:
 
     // The scheme the in-app browser registers for this app; a deep link in it is turned into a web address.
     static constexpr const char* DeeplinkScheme = "menagerie";
+    // Shown (as a localization key) for a refusal that carries no message of its own.
+    static constexpr const char* RequestFailedTextKey = "mainmenu_request_failed";
 
     NetworkManager() = default;
     ~NetworkManager();

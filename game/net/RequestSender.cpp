@@ -36,7 +36,8 @@ bool RequestSender::MayReceiveToken(const std::string& url, const std::vector<st
 }
 
 std::optional<engine::net::HttpRequest> RequestSender::Build(HTTPType verb, const std::string& url,
-                                                             const std::string& json, std::string* error) {
+                                                             const std::string& json, std::string* error,
+                                                             bool carriesToken) {
     auto fail = [&](std::string message) -> std::optional<engine::net::HttpRequest> {
         if (error) {
             *error = std::move(message);
@@ -68,7 +69,7 @@ std::optional<engine::net::HttpRequest> RequestSender::Build(HTTPType verb, cons
     }
     request.headers.emplace_back("Content-Type", "application/json; charset=UTF-8");
     std::optional<std::string> token = session->AccessToken();
-    if (token && !token->empty() && MayReceiveToken(url, session->TokenServerUrls())) {
+    if (carriesToken && token && !token->empty() && MayReceiveToken(url, session->TokenServerUrls())) {
         request.headers.emplace_back("Authorization", "Bearer " + *token);
     }
     if (verb != HTTPType::Get) {

@@ -16,10 +16,12 @@ public:
     // "Get", "Post", "Put", "Delete".
     static const char* VerbName(HTTPType verb);
 
-    // The outgoing request for a URL, with the content type, the bearer token when the URL's server may
-    // receive it, and the body for every verb but GET. None with the reason when it cannot be built.
+    // The outgoing request for a URL, with the content type, the bearer token when the request carries one
+    // and the URL's server may receive it, and the body for every verb but GET. None with the reason when
+    // it cannot be built.
     static std::optional<engine::net::HttpRequest> Build(HTTPType verb, const std::string& url,
-                                                         const std::string& json, std::string* error);
+                                                         const std::string& json, std::string* error,
+                                                         bool carriesToken = true);
 
     // Sends a built request and logs its result line; the reply's body, or none after logging the failure.
     static engine::Task<std::optional<std::string>> Send(HTTPType verb, std::string url,

@@ -193,11 +193,7 @@ engine::Task<bool> GameManager::InitPetGenesisData() {
     co_return true;
 }
 
-void GameManager::InitCharmGenesisData() {
-    FetchCharms();
-}
-
-engine::Task<void> GameManager::FetchCharms() {
+engine::Task<void> GameManager::InitCharmGenesisData() {
     auto keep = weak_from_this().lock();
     auto* network = NetworkManager();
     if (!network) {
@@ -257,18 +253,25 @@ void GameManager::OnDownloaded(const TextureCallback& callback, const std::strin
         return;
     }
     if (texture) {
+        _retryCounts.erase(imageURL);
         if (callback) {
             callback(std::move(texture));
         }
-        _retryCount = 0;
         return;
     }
-    ++_retryCount;
-    if (_retryCount <= MaxRetries) {
+    if (++_retryCounts[imageURL] <= MaxRetries) {
         _retryTween = RetryLater(callback, fileName, imageURL);
-    } else if (callback) {
+        return;
+    }
+    _retryCounts.erase(imageURL); // given up; a later request of the picture starts a new budget
+    if (callback) {
         callback(nullptr);
     }
+}
+
+int GameManager::RetryCount(const std::string& imageURL) const {
+    auto found = _retryCounts.find(imageURL);
+    return found == _retryCounts.end() ? 0 : found->second;
 }
 
 engine::Task<void> GameManager::RetryLater(TextureCallback callback, std::string fileName,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +11,6 @@
 #include "engine/core/Task.h"
 #include "engine/world/Sprite.h"
 #include "engine/world/Texture.h"
-#include "game/ui/IIpadDeviceHolder.h"
 #include "game/net/CharmModel.h"
 #include "game/net/EnergySystemInitializer.h"
 #include "game/net/IGameDataHolder.h"
@@ -24,6 +24,8 @@
 #include "game/shop/PetTagData.h"
 #include "game/shop/PetTierData.h"
 #include "game/shop/ScoreRankData.h"
+#include "game/ui/IIpadDeviceHolder.h"
+#include "game/ui/IScreenDataHolder.h"
 
 namespace game::net {
 class NetworkManager;
@@ -33,16 +35,18 @@ namespace game::shop {
 
 // The game's data holder for the whole run of the app: login and device flags, the energy tuning step, the
 // server's game configuration, the pet and charm catalogues, look-ups of the content records with their
-// sprites, and the cached image download with one retry counter shared by every download. Unique service
+// sprites, and the cached image download with a retry budget per picture. Unique service
 // "default" of its own class (and of IGameDataHolder, which the session and the energy system use). Create it
 // with std::make_shared: downloads and fetches in flight keep it alive.
 class GameManager : public game::net::IGameDataHolder,
                     public game::ui::IIpadDeviceHolder,
+                    public game::ui::IScreenDataHolder,
                     public std::enable_shared_from_this<GameManager> {
 public:
-    using TextureCallback = std::function<void(std::shared_ptr<engine::world::Texture>)>;
+    using TextureCallback = game::ui::IScreenDataHolder::TextureCallback;
 
-    // Retries of one picture, 1 s of real time apart, before the callback gets none.
+    // Retries of one picture, 1 s of real time apart, before the callback gets none. This is the picture's
+    // whole budget: the image downloader beneath makes one attempt per call.
     static constexpr int MaxRetries = 3;
 
     std::string TestString = "default";
@@ -52,11 +56,11 @@ public:
     std::int32_t VersionDisplay = 0;
     game::net::ModelList<game::net::BattleStepDetail> BattleStepDetails;
 
-    bool IsGuest() const { return _isGuest; }
-    bool IsLogin() const { return _isLogin; }
+    bool IsGuest() const override { return _isGuest; }
+    bool IsLogin() const override { return _isLogin; }
     bool IsIpadDevice() const { return _isIpadDevice; }
-    void SetIsGuest(bool value) { _isGuest = value; }
-    void SetIsLogin(bool value) { _isLogin = value; }
+    void SetIsGuest(bool value) override { _isGuest = value; }
+    void SetIsLogin(bool value) override { _isLogin = value; }
     void SetCurrentDevice(bool isIpad) { _isIpadDevice = isIpad; }
     // The background scaler found a tablet-shaped screen.
     void SetIpadDevice() override { _isIpadDevice = true; }
@@ -66,13 +70,14 @@ public:
     std::shared_ptr<game::net::PlayerData> PlayerData() const;
     game::net::IImageDownloader* ImgDownloader() const;
 
-    const game::net::ModelList<game::net::Models::PetGenesisModel>& ListPetGenesisModels() const {
+    const game::net::ModelList<game::net::Models::PetGenesisModel>& ListPetGenesisModels() const override {
         return _lstPetGenesisModels;
     }
-    const game::net::ModelList<game::net::CharmModel>& ListCharmGenesisModels() const {
+    const game::net::ModelList<game::net::CharmModel>& ListCharmGenesisModels() const override {
         return _lstCharmModels;
     }
-    int RetryCount() const { return _retryCount; }
+    // Failed attempts of the picture at this address since its last success; 0 once it came or was given up.
+    int RetryCount(const std::string& imageURL) const;
 
     // IGameDataHolder
     void SetGameConfig(const game::net::GameConfigModel& model) override;
@@ -91,17 +96,17 @@ public:
 
     // Fetches and keeps the pet catalogue and starts the downloads of the pictures of tiers 1 and 2. Fails
     // with an error when the catalogue could not be fetched.
-    engine::Task<bool> InitPetGenesisData();
+    engine::Task<bool> InitPetGenesisData() override;
     // Fetches and keeps the charm catalogue and starts every charm picture's download; a failure is logged.
-    void InitCharmGenesisData();
+    // Callers may leave the task running without awaiting it.
+    engine::Task<void> InitCharmGenesisData() override;
     // The picture from the downloader's cache or downloaded; the callback gets the texture or none.
-    void DownloadImage(TextureCallback callback, std::string fileName, std::string imageURL);
+    void DownloadImage(TextureCallback callback, std::string fileName, std::string imageURL) override;
 
 private:
     template <class T> bool LoadRecords(std::vector<std::shared_ptr<T>>& list, bool& loaded);
     std::shared_ptr<PetTierData> GetTier(const std::string& tier);
     std::shared_ptr<CharmTierData> GetCharmTier(const std::string& rarity);
-    engine::Task<void> FetchCharms();
     engine::Task<void> RetryLater(TextureCallback callback, std::string fileName, std::string imageURL);
     void OnDownloaded(const TextureCallback& callback, const std::string& fileName,
                       const std::string& imageURL, const std::string& receivedUrl,
@@ -112,7 +117,9 @@ private:
     bool _isIpadDevice = false;
     std::shared_ptr<game::net::EnergySystemInitializer> _energySystemInitializer;
     engine::RoutineHandle _downloadRoutine;
-    int _retryCount = 0;
+    // Per picture address: one broken picture must neither multiply the attempts of others nor use up
+    // their retries.
+    std::map<std::string, int> _retryCounts;
     engine::Task<void> _retryTween;
     game::net::ModelList<game::net::Models::PetGenesisModel> _lstPetGenesisModels;
     game::net::ModelList<game::net::CharmModel> _lstCharmModels;

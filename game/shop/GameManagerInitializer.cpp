@@ -26,6 +26,8 @@ engine::Routine GameManagerInitializer::InitializeBody() {
         std::static_pointer_cast<game::net::IGameDataHolder>(holder), true, "default");
     ServiceLocator::Add<game::ui::IIpadDeviceHolder>(
         std::static_pointer_cast<game::ui::IIpadDeviceHolder>(holder), true, "default");
+    ServiceLocator::Add<game::ui::IScreenDataHolder>(
+        std::static_pointer_cast<game::ui::IScreenDataHolder>(holder), true, "default");
     co_return;
 }
 

@@ -34,7 +34,9 @@ public:
     static bool IsFullAddress(const std::string& imageUrl);
 
     static constexpr float TimeOut = 20;
-    static constexpr int RetryCount = 3;
+    // One attempt per call: the game data holder, the one caller, keeps each picture's retry budget, and
+    // retries stacked here beneath it would multiply the attempts at a refused picture.
+    static constexpr int RetryCount = 0;
 };
 
 } // namespace game::ui

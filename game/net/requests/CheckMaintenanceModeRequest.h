@@ -10,7 +10,8 @@
 
 namespace game::net {
 
-// GET on the maintenance-flag URL itself.
+// GET on the maintenance-flag URL itself. It is asked before any login and needs no session, so it never
+// carries the bearer token, also when its address is on the game server's host.
 class CheckMaintenanceModeRequest : public BaseSDKRequestV1<RequestResult<CheckMaintenanceModeModel>,
                                                             CheckMaintenanceModeModel, NullRequestData> {
 public:
@@ -18,6 +19,7 @@ public:
 
     std::string APIPath() const override { return ""; }
     HTTPType Type() const override { return HTTPType::Get; }
+    bool CarriesToken() const override { return false; }
 };
 
 } // namespace game::net

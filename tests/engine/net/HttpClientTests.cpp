@@ -133,4 +133,52 @@ TEST_F(HttpClientTest, BodyCapStopsARunawayDownload) {
     EXPECT_EQ(transfer->Response().error, HttpError::TooLarge);
 }
 
+TEST_F(HttpClientTest, RepliesAreCappedByTheClientSettingUnlessTheRequestSetsItsOwn) {
+    EXPECT_EQ(HttpSettings{}.maxResponseBytes, 32u * 1024 * 1024);
+    HttpSettings settings;
+    settings.maxResponseBytes = 16;
+    http->SetSettings(settings);
+    auto capped = http->Start(Get(Url("/images/a.png")));
+    HttpRequest own = Get(Url("/images/a.png"));
+    own.maxResponseBytes = 1024 * 1024;
+    auto allowed = http->Start(own);
+    ASSERT_TRUE(RunUntil([&] { return capped->IsDone() && allowed->IsDone(); }));
+    EXPECT_EQ(capped->Response().error, HttpError::TooLarge);
+    EXPECT_EQ(allowed->Response().statusCode, 200);
+}
+
+// A server that drops a kept-alive connection just as it is reused: libcurl would silently send the request
+// again on a new connection. A request that may change state reaches the server once and fails; a GET may
+// go again and is answered.
+TEST_F(HttpClientTest, AStateChangingRequestIsNotSentAgainAfterAReusedConnectionCloses) {
+    auto count = [&](const std::string& method, const std::string& path) {
+        int n = 0;
+        for (const auto& request : server.Requests()) {
+            n += request.method == method && request.path == path;
+        }
+        return n;
+    };
+    auto send = [&](HttpRequest request) {
+        auto transfer = http->Start(std::move(request));
+        EXPECT_TRUE(RunUntil([&] { return transfer->IsDone(); }));
+        return transfer->Response();
+    };
+    ASSERT_EQ(send(Get(Url("/maintenance"))).statusCode, 200); // opens the connection that is reused below
+
+    server.AddFailure("POST", "/api/v1/charm/buy", Failure::Of(Failure::Kind::CloseReused).Times(1));
+    HttpRequest buy;
+    buy.method = "POST";
+    buy.url = Url("/api/v1/charm/buy");
+    buy.body = R"({"genesis_charm_id":"genesis-y"})";
+    HttpResponse bought = send(buy);
+    EXPECT_EQ(bought.error, HttpError::Connection);
+    EXPECT_NE(bought.errorMessage.find("not sent again"), std::string::npos) << bought.errorMessage;
+    EXPECT_EQ(count("POST", "/api/v1/charm/buy"), 1);
+
+    ASSERT_EQ(send(Get(Url("/maintenance"))).statusCode, 200);
+    server.AddFailure("GET", "/maintenance", Failure::Of(Failure::Kind::CloseReused).Times(1));
+    EXPECT_EQ(send(Get(Url("/maintenance"))).statusCode, 200);
+    EXPECT_EQ(count("GET", "/maintenance"), 4);
+}
+
 } // namespace

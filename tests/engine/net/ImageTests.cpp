@@ -155,7 +155,7 @@ TEST_F(TextureDownloadTest, AStalledPictureShowsItsPartialBytesUntilCancelled) {
     auto slow = TextureDownload::Start(*http, Url("/images/slow.png"));
     ASSERT_TRUE(RunUntil([&] { return slow->BytesReceived() >= 20; }));
     std::int64_t received = slow->BytesReceived();
-    app.RunFor(40.0); // no time-out of its own: the caller decides when a stall is too long
+    app.RunFor(40.0); // within its total time limit the caller decides when a stall is too long
     EXPECT_FALSE(slow->IsDone());
     EXPECT_EQ(slow->BytesReceived(), received);
     EXPECT_GT(slow->BytesExpected(), received);
@@ -164,6 +164,17 @@ TEST_F(TextureDownloadTest, AStalledPictureShowsItsPartialBytesUntilCancelled) {
     slow->Cancel();
     ASSERT_TRUE(RunUntil([&] { return slow->IsDone(); }));
     EXPECT_EQ(slow->Result(), DownloadResult::ConnectionError);
+}
+
+// A body that keeps coming one byte at a time defeats any stall watch; the total limit ends it.
+TEST_F(TextureDownloadTest, APictureThatTricklesInEndsAtItsTotalTimeLimit) {
+    server.AddFailure("GET", "/images/trickle.png", Failure::Trickle(500));
+    auto slow = TextureDownload::Start(*http, Url("/images/trickle.png"));
+    app.RunFor(TextureDownload::DefaultTotalTimeoutSeconds - 1.0);
+    EXPECT_FALSE(slow->IsDone());
+    ASSERT_TRUE(RunUntil([&] { return slow->IsDone(); }, 2.0));
+    EXPECT_EQ(slow->Result(), DownloadResult::ConnectionError);
+    EXPECT_EQ(slow->Error(), "Request timed out after 60 s");
 }
 
 } // namespace

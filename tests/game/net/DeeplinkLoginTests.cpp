@@ -82,10 +82,23 @@ TEST_F(DeeplinkLoginTests, BrowserLoginOpensTheAccountPageAndTheReturningLinkBri
     EXPECT_TRUE(RunUntil([&] { return !oreEvents.empty(); }));
     EXPECT_EQ(oreEvents, std::vector<bool>{true});
     EXPECT_EQ(CallbackRequests(), 1);
-    EXPECT_EQ(server.Requests().back().Header("Authorization"), "Bearer anon-access");
+    std::string callbackBearer, playerBearer;
+    for (const auto& request : server.Requests()) {
+        if (request.path == "/api/v1/auth/authcallback") {
+            callbackBearer = request.Header("Authorization");
+        } else if (request.path == "/api/v1/player/me") {
+            playerBearer = request.Header("Authorization");
+        }
+    }
+    EXPECT_EQ(callbackBearer, "Bearer anon-access");
     EXPECT_EQ(players->Player()->anonymousKey, "");
     EXPECT_NE(players->Player()->accessToken, "anon-access");
     EXPECT_FALSE(app.Logs().Contains("anon-access"));
+    // The new account's profile and the configuration came with the new token before the event.
+    EXPECT_EQ(playerBearer, "Bearer " + players->Player()->accessToken.value_or(""));
+    EXPECT_EQ(players->Player()->playerName, "Tester");
+    ASSERT_TRUE(players->PlayerNetwork()->Inventory());
+    EXPECT_EQ(holder->configs, 1);
 
     // The same link again: no browser login is waiting for it any more.
     engine::os::DeepLinks::Deliver(Link());
@@ -123,4 +136,15 @@ TEST_F(DeeplinkLoginTests, OtherProvidersOpenNothingAndAFailedCallbackKeepsTheOl
     EXPECT_EQ(players->Player()->accessToken, "anon-access");
     EXPECT_EQ(players->Player()->refreshToken, "anon-refresh");
     EXPECT_EQ(players->Player()->anonymousKey, "anon-key");
+}
+
+TEST_F(DeeplinkLoginTests, ABrowserLoginWhosePlayerFetchFailsReportsFailureWithTheNewTokensKept) {
+    auto google = network->LoginAsORE(LoginType::Google);
+    Await(google);
+    server.AddFailure("GET", "/api/v1/player/me", Failure::Of(Failure::Kind::Html));
+    engine::os::DeepLinks::Deliver(Link());
+    EXPECT_TRUE(RunUntil([&] { return !oreEvents.empty(); }));
+    EXPECT_EQ(oreEvents, std::vector<bool>{false});
+    EXPECT_NE(players->Player()->accessToken, "anon-access");
+    EXPECT_EQ(holder->configs, 0);
 }

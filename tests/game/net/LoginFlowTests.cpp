@@ -144,6 +144,20 @@ TEST_F(LoginFlowTests, MaintenanceAndVersionChecks) {
     EXPECT_FALSE(Await(refused));
 }
 
+// The maintenance flag's address is on the game server's host here; it still gets no token.
+TEST_F(LoginFlowTests, TheMaintenanceCheckCarriesNoBearerToken) {
+    ASSERT_EQ(Login(), std::vector<bool>{true});
+    server.ClearRequests();
+    auto check = network->CheckMaintenanceMode();
+    Await(check);
+    auto version = network->CheckVersion();
+    Await(version);
+    ASSERT_EQ(server.Requests().size(), 2u);
+    EXPECT_EQ(server.Requests()[0].path, "/maintenance");
+    EXPECT_FALSE(server.Requests()[0].HasHeader("Authorization"));
+    EXPECT_TRUE(server.Requests()[1].HasHeader("Authorization"));
+}
+
 TEST_F(LoginFlowTests, WebTokenLoginStoresTheTokenThenFetchesPlayerConfigurationAndAccount) {
     std::vector<bool> events;
     network->OnOreLoginComplete.Subscribe([&](bool ok) { events.push_back(ok); });

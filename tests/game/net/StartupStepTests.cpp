@@ -91,7 +91,7 @@ TEST_F(StartupStepTests, TheNetworkStepRegistersSessionFacadeAndDownloaderWithTh
     }
 }
 
-TEST_F(StartupStepTests, ProductionRefusesServersThatAreNotHttpsExceptOnLoopback) {
+TEST_F(StartupStepTests, BothAddressSetsRefuseServersThatAreNotHttpsExceptOnLoopback) {
     auto step = Step(true);
     step->baseProdUrl = "http://game.example.com";
     step->sdkProUrl = "http://127.0.0.1:9000";
@@ -103,10 +103,15 @@ TEST_F(StartupStepTests, ProductionRefusesServersThatAreNotHttpsExceptOnLoopback
     EXPECT_EQ(facade->SdkUrl(), "http://127.0.0.1:9000");
     EXPECT_EQ(facade->MaintenanceUrl(), "http://localhost:9000/maintenance");
 
-    // Development settings are passed on unchecked.
+    // The development set follows the same rule.
+    app.Logs().Clear();
     auto development = Step(false);
     development->baseUrl = "http://dev.example.com";
-    EXPECT_EQ(Run(development)->GameplayUrl(), "http://dev.example.com");
+    development->sdkUrl = "https://dev.example.com";
+    auto* dev = Run(development);
+    EXPECT_EQ(dev->GameplayUrl(), "");
+    EXPECT_EQ(dev->SdkUrl(), "https://dev.example.com");
+    EXPECT_TRUE(app.Logs().Contains("The development game server URL must use https"));
 
     for (const char* url :
          {"https://a.example", "http://127.0.0.1:5", "http://[::1]:5", "http://localhost"}) {

@@ -6,6 +6,7 @@
 #include "game/net/SessionFixture.h"
 #include "game/shop/GameManager.h"
 #include "game/shop/GameManagerInitializer.h"
+#include "game/ui/BlockChainImageDownloader.h"
 
 using namespace game::shop;
 using framework::core::ServiceLocator;
@@ -100,7 +101,6 @@ TEST_F(GameManagerTests, LoginAppliesTheGameConfigurationAndTheCataloguesLoadAft
     EXPECT_TRUE(RunUntil([&] { return game->ListCharmGenesisModels() != nullptr; }));
     EXPECT_EQ(game->ListCharmGenesisModels()->size(), 3u);
     EXPECT_TRUE(RunUntil([&] { return ImageRequests("/images/charms/") == 3; }));
-    EXPECT_EQ(game->RetryCount(), 0);
 }
 
 TEST_F(GameManagerTests, FailedCataloguesStayEmptyAndHighTiersStartNoDownload) {
@@ -130,32 +130,53 @@ TEST_F(GameManagerTests, FailedCataloguesStayEmptyAndHighTiersStartNoDownload) {
     EXPECT_EQ(downloader->started, 0);
 }
 
-TEST_F(GameManagerTests, OneRetryCounterIsSharedByAllDownloads) {
+TEST_F(GameManagerTests, EachPictureHasItsOwnRetryBudget) {
     server.AddFailure("GET", "/images/pets/broken.png", Failure::Of(Failure::Kind::Html));
-    std::vector<bool> results; // true: a texture came
-    auto record = [&](std::shared_ptr<engine::world::Texture> texture) {
-        results.push_back(texture != nullptr);
+    server.AddFailure("GET", "/images/pets/other.png", Failure::Of(Failure::Kind::Html));
+    std::map<std::string, std::vector<bool>> results; // true: a texture came
+    auto record = [&](const std::string& name) {
+        return [&results, name](std::shared_ptr<engine::world::Texture> texture) {
+            results[name].push_back(texture != nullptr);
+        };
     };
 
-    game->DownloadImage(record, "broken", "/images/pets/broken.png");
+    game->DownloadImage(record("broken"), "broken", "/images/pets/broken.png");
+    game->DownloadImage(record("other"), "other", "/images/pets/other.png");
+    game->DownloadImage(record("scootie"), "scootie", "/images/pets/scootie.png");
+    EXPECT_TRUE(RunUntil([&] { return results["scootie"].size() == 1; }));
+    EXPECT_EQ(results["scootie"], std::vector<bool>{true});
+    EXPECT_TRUE(
+        RunUntil([&] { return results["broken"].size() == 1 && results["other"].size() == 1; }, 20.0));
+    EXPECT_EQ(results["broken"], std::vector<bool>{false});
+    EXPECT_EQ(results["other"], std::vector<bool>{false});
+    // The first attempt and three retries each, whatever the other picture did.
+    EXPECT_EQ(ImageRequests("/images/pets/broken"), 4);
+    EXPECT_EQ(ImageRequests("/images/pets/other"), 4);
+    EXPECT_EQ(game->RetryCount("/images/pets/broken.png"), 0);
+
+    // Asked again later, the picture gets a new budget.
+    server.ClearFailures();
+    game->DownloadImage(record("broken"), "broken", "/images/pets/broken.png");
+    EXPECT_TRUE(RunUntil([&] { return results["broken"].size() == 2; }));
+    EXPECT_EQ(results["broken"].back(), true);
+}
+
+// Through the client's own downloader and file downloader: a refused picture is asked for four times in all,
+// not four times four.
+TEST_F(GameManagerTests, ARefusedPictureIsFetchedOnlyWithinItsOneBudget) {
+    auto real = std::make_shared<game::ui::BlockChainImageDownloader>();
+    real->SetDownloadUrl(server.BaseUrl());
+    ServiceLocator::Remove<game::net::IImageDownloader>(downloader.get(), "default");
+    ServiceLocator::Add<game::net::IImageDownloader>(
+        std::static_pointer_cast<game::net::IImageDownloader>(real), true, "default");
+    server.AddFailure("GET", "/images/pets/refused.png", Failure::Refuse("no", 403));
+    std::vector<bool> results;
+    game->DownloadImage([&](auto texture) { results.push_back(texture != nullptr); }, "refused",
+                        "/images/pets/refused.png");
     EXPECT_TRUE(RunUntil([&] { return !results.empty(); }, 20.0));
-    EXPECT_EQ(results, std::vector<bool>{false});
-    EXPECT_EQ(ImageRequests("/images/pets/broken"), 4); // three retries, then none
-    EXPECT_EQ(game->RetryCount(), 4);
-
-    // Another failing picture without a success in between: none at once, no retry.
-    server.AddFailure("GET", "/images/pets/other.png", Failure::Of(Failure::Kind::Html));
-    game->DownloadImage(record, "other", "/images/pets/other.png");
-    EXPECT_TRUE(RunUntil([&] { return results.size() == 2; }));
-    EXPECT_EQ(results.back(), false);
     Settle(2.0);
-    EXPECT_EQ(ImageRequests("/images/pets/other"), 1);
-
-    // Any success resets the counter.
-    game->DownloadImage(record, "scootie", "/images/pets/scootie.png");
-    EXPECT_TRUE(RunUntil([&] { return results.size() == 3; }));
-    EXPECT_EQ(results.back(), true);
-    EXPECT_EQ(game->RetryCount(), 0);
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_EQ(ImageRequests("/images/pets/refused"), 4);
 }
 
 TEST_F(GameManagerTests, AReplyForAnotherUrlIsDroppedAndAMissingDownloaderGivesNone) {

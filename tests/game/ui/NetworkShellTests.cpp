@@ -168,7 +168,7 @@ TEST_F(NetShellTest, AFailedDownloadCallsBackWithNothingAndCachesNothing) {
     downloader.DownloadOrGetFromCache("Ghost", "/images/ghost.png", received.Callback(), true, false, false);
     ASSERT_TRUE(RunUntil([&] { return received.calls == 1; }, 30));
     EXPECT_EQ(received.texture, nullptr);
-    EXPECT_EQ(ImageRequests(), 4u); // the first attempt and three retries
+    EXPECT_EQ(ImageRequests(), 1u); // one attempt: the game data holder owns the retries
     EXPECT_EQ(framework::core::LocalFileCacheManager::GetCacheTextureSync("Ghost"), nullptr);
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Task.h"
+#include "engine/world/Texture.h"
+#include "game/net/CharmModel.h"
+#include "game/net/Models/PetGenesisModel.h"
+#include "game/net/WireTypes.h"
+
+namespace game::ui {
+
+// The game data holder as the menu screens use it: the login and guest flags, the pet and charm catalogues
+// and the cached picture download. The holder lives in the shop module, above the screen shell; it registers
+// itself under this interface as "default".
+class IScreenDataHolder {
+public:
+    using TextureCallback = std::function<void(std::shared_ptr<engine::world::Texture>)>;
+
+    virtual ~IScreenDataHolder() = default;
+
+    virtual bool IsGuest() const = 0;
+    virtual void SetIsGuest(bool value) = 0;
+    virtual bool IsLogin() const = 0;
+    virtual void SetIsLogin(bool value) = 0;
+
+    virtual const game::net::ModelList<game::net::Models::PetGenesisModel>& ListPetGenesisModels() const = 0;
+    virtual const game::net::ModelList<game::net::CharmModel>& ListCharmGenesisModels() const = 0;
+    // Fails with an error when the catalogue could not be fetched.
+    virtual engine::Task<bool> InitPetGenesisData() = 0;
+    // Completes when the fetch has ended; the catalogue is still none when it failed (which is logged).
+    virtual engine::Task<void> InitCharmGenesisData() = 0;
+    // The callback gets the texture, or none when the picture could not be had.
+    virtual void DownloadImage(TextureCallback callback, std::string fileName, std::string imageURL) = 0;
+
+    // The registered holder, or none.
+    static IScreenDataHolder* Get();
+};
+
+} // namespace game::ui
