@@ -4,7 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/os/MemoryKeyStore.h"
+#include "engine/os/FileKeyStore.h"
 #include "engine/os/SecretServiceKeyStore.h"
 
 namespace engine::os {
@@ -25,9 +25,12 @@ std::shared_ptr<KeyStoreBackend> ChooseDefault() {
         std::string application = engine::Application::Identifier();
         return std::make_shared<SecretServiceKeyStore>(application.empty() ? "menagerie" : application);
     }
-    engine::Log::Warning(
-        "[KeyStore] No secret service is running; keys are kept in memory for this run only");
-    return std::make_shared<MemoryKeyStore>();
+    // Keys that last only as long as the process would lose the saved login at every restart.
+    auto files = std::make_shared<FileKeyStore>();
+    engine::Log::Warning("[KeyStore] No secret service is running; keys are kept in files readable only by "
+                         "this user, in " +
+                         files->Folder());
+    return files;
 }
 
 } // namespace

@@ -12,9 +12,10 @@
 
 namespace engine::os {
 
-// The platform's secure key store: symmetric keys by alias, never written to a file or a log. The backend is
-// the desktop's secret service when one answers, otherwise an in-memory store (with a warning: its keys last
-// only as long as the process). Tests install a MemoryKeyStore. Thread-safe.
+// The platform's secure key store: symmetric keys by alias, never written to a log. The backend is the
+// desktop's secret service when one answers, otherwise key files readable by their owner only in the data
+// folder (with a warning), so that what is sealed under a key survives a restart. Tests install a
+// MemoryKeyStore. Thread-safe.
 class KeyStore {
 public:
     // The key under the alias, or a new random key of `size` bytes stored there first. A stored key of

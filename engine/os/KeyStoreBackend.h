@@ -7,7 +7,8 @@
 
 namespace engine::os {
 
-// Where KeyStore keeps its keys. Implementations never write a key to a file or a log.
+// Where KeyStore keeps its keys. Implementations never write a key to a log, nor to a file other than the
+// owner-only key files of FileKeyStore.
 class KeyStoreBackend {
 public:
     virtual ~KeyStoreBackend() = default;

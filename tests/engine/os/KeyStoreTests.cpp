@@ -2,9 +2,17 @@
 
 #include <cstdlib>
 
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "engine/os/FileKeyStore.h"
 #include "engine/os/KeyStore.h"
 #include "engine/os/MemoryKeyStore.h"
+#include "engine/os/Paths.h"
 #include "engine/os/SecretServiceKeyStore.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 using namespace engine::os;
 
@@ -61,6 +69,59 @@ TEST_F(KeyStoreTests, AStoreThatCannotBeReadIsNeverOverwritten) {
     KeyStore::SetBackend(store);
     EXPECT_FALSE(KeyStore::GetOrCreateKey("session"));
     EXPECT_EQ(store->stores, 0);
+}
+
+namespace {
+mode_t ModeOf(const std::string& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 0777;
+}
+} // namespace
+
+TEST_F(KeyStoreTests, KeyFilesOutliveTheProcessAndOnlyTheirOwnerMayReadThem) {
+    TempFolder folder;
+    KeyStore::SetBackend(std::make_shared<FileKeyStore>(folder / "keys"));
+    auto key = KeyStore::GetOrCreateKey("session key");
+    ASSERT_TRUE(key);
+
+    FileKeyStore restarted(folder / "keys"); // what the next run finds
+    bool failed = true;
+    EXPECT_EQ(restarted.Load("session key", &failed), key);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(ModeOf(folder / "keys"), 0700u);
+    EXPECT_EQ(ModeOf(restarted.PathOf("session key")), 0600u);
+    EXPECT_EQ(Paths::ParentDir(restarted.PathOf("../x")), folder / "keys"); // any alias stays inside
+
+    // A file others could read is made private when read; a damaged one is never silently replaced.
+    ::chmod(restarted.PathOf("session key").c_str(), 0644);
+    EXPECT_EQ(restarted.Load("session key"), key);
+    EXPECT_EQ(ModeOf(restarted.PathOf("session key")), 0600u);
+    std::ofstream(restarted.PathOf("session key"), std::ios::trunc) << "not base64 !!\n";
+    EXPECT_FALSE(KeyStore::GetOrCreateKey("session key"));
+    EXPECT_TRUE(KeyStore::DeleteKey("session key"));
+    EXPECT_FALSE(restarted.Load("session key", &failed));
+    EXPECT_FALSE(failed);
+}
+
+TEST_F(KeyStoreTests, WithoutASecretServiceTheDefaultIsKeyFilesInTheDataFolderWithAWarning) {
+    TempFolder folder;
+    Paths::SetDataDir(folder.Path());
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    std::string savedBus = bus ? bus : "";
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    testing_support::LogCapture logs;
+    KeyStore::SetBackend(nullptr);
+    auto backend = KeyStore::Backend();
+    EXPECT_STREQ(backend->Name(), "key file");
+    EXPECT_TRUE(logs.Contains("No secret service is running"));
+    EXPECT_EQ(logs.Count(engine::LogLevel::Warning), 1);
+    ASSERT_TRUE(KeyStore::GetOrCreateKey("session"));
+    EXPECT_EQ(ModeOf(folder / "keys"), 0700u);
+    if (bus) {
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", savedBus.c_str(), 1);
+    }
+    Paths::SetDataDir("");
 }
 
 // Runs only where a secret service answers on the session bus.
