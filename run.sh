@@ -8,6 +8,8 @@ tools/install-deps.sh
 build=build
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMENAGERIE_TESTS=OFF -DMENAGERIE_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target menagerie local-server
+# The browser login comes back through a "menagerie:" link: make this client its handler.
+tools/register-deeplink.sh "$build/menagerie" || echo "run.sh: the login links could not be registered" >&2
 
 for arg in "$@"; do
   case "$arg" in

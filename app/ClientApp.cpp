@@ -1,9 +1,12 @@
 #include "app/ClientApp.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <thread>
 
 #include "app/LoadingScene.h"
+#include "app/MainMenuScene.h"
 #include "app/PlatformServices.h"
 #include "app/ServerAddresses.h"
 #include "engine/core/App.h"
@@ -21,8 +24,20 @@ namespace app {
 void RegisterScenes() {
     // Build index order: "Loading" is 0.
     engine::SceneManager::Register("Loading", BuildLoadingScene);
-    for (const char* name : {"MainMenu", "Gameplay", "CharmsEquipment", "Tutorial"}) {
+    engine::SceneManager::Register("MainMenu", BuildMainMenuScene);
+    // Built by the match, charm and tutorial screens to come; until then they hold nothing.
+    for (const char* name : {"Gameplay", "CharmsEquipment", "Tutorial"}) {
         engine::SceneManager::Register(name, [] {});
+    }
+}
+
+void KeepDataPrivate() {
+    // The save files hold the session (sealed tokens, the anonymous key): everything the client writes is
+    // for its owner only, and the data folder is closed to others, files from older runs included.
+    ::umask(0077);
+    const std::string folder = engine::os::Paths::DataDir();
+    if (engine::os::Paths::EnsureDataDir()) {
+        ::chmod(folder.c_str(), S_IRWXU);
     }
 }
 
@@ -34,6 +49,7 @@ int RunClient(const CommandLine& options) {
     if (!options.dataDir.empty()) {
         engine::os::Paths::SetDataDir(options.dataDir);
     }
+    KeepDataPrivate();
     // One client per data folder: a second launch hands its link to the running one, or says why it stops.
     engine::os::DataFolderLock folderLock;
     std::string lockError;

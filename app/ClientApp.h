@@ -7,6 +7,10 @@ namespace app {
 // Registers the client's scenes on the current App.
 void RegisterScenes();
 
+// Makes what the client writes readable by its owner only (the process's file-creation mask) and closes the
+// data folder to others.
+void KeepDataPrivate();
+
 // Runs the client until it quits or the frame budget is spent; returns the exit status.
 int RunClient(const CommandLine& options);
 

@@ -1,12 +1,16 @@
 #include "app/LoadingScene.h"
 
+#include "app/BuildVersion.h"
+
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/AssetDatabase.h"
 #include "framework/core/LoaderContainer.h"
 #include "framework/core/SceneLoader.h"
+#include "game/net/VersionBuildConfig.h"
 #include "game/ui/LoadingScreenPrefab.h"
 #include "game/ui/SharedServicesPrefab.h"
 
@@ -33,6 +37,15 @@ void BuildLoadingScene() {
                            "\" is missing");
     }
     game::ui::SharedServicesPrefab::Build(); // first: the loader screen plays music when it starts
+    // The build's version and store pages, in the preferences before the login screen's version check.
+    auto* version =
+        engine::GameObject::Create("VersionBuildConfig")->AddComponent<game::net::VersionBuildConfig>();
+    version->_versionCode = VersionCode;
+    version->_versionDisplay = VersionDisplay;
+    version->_androidStore =
+        "https://play.google.com/store/apps/details?id=" + engine::Application::Identifier();
+    version->_iosStore = "";     // no listing in that store yet
+    version->_desktopStore = ""; // nor a download page for the desktop build
     engine::GameObject* object = engine::GameObject::Create("SceneLoader");
     auto* loader = object->AddComponent<framework::core::SceneLoader>();
     loader->SetLoader(container);

@@ -10,6 +10,7 @@ void VersionBuildConfig::Start() {
     Preferences::SetString("VERSION_CODE_DISPLAY", _versionDisplay);
     Preferences::SetString("ANDROID_STORE", _androidStore);
     Preferences::SetString("IOS_STORE", _iosStore);
+    Preferences::SetString("DESKTOP_STORE", _desktopStore);
     if (!Preferences::HasKey("setting_type_hint")) {
         Preferences::SetInt("setting_type_hint", 1);
     }
@@ -21,6 +22,7 @@ void VersionBuildConfig::Reflect(engine::Visitor& visitor) {
     visitor.Field("_versionDisplay", _versionDisplay);
     visitor.Field("_androidStore", _androidStore);
     visitor.Field("_iosStore", _iosStore);
+    visitor.Field("_desktopStore", _desktopStore);
 }
 
 } // namespace game::net

@@ -16,6 +16,8 @@ public:
     std::string _versionDisplay;
     std::string _androidStore;
     std::string _iosStore;
+    // Where the desktop build's new version is found ("DESKTOP_STORE").
+    std::string _desktopStore;
 
     void Start() override;
     void Reflect(engine::Visitor& visitor) override;

@@ -39,6 +39,8 @@ public:
     inline static const std::string VERSION_CODE_DISPLAY = "VERSION_CODE_DISPLAY";
     inline static const std::string ANDROID_STORE = "ANDROID_STORE";
     inline static const std::string IOS_STORE = "IOS_STORE";
+    // The store or download page of the desktop build, for the forced-update alert.
+    inline static const std::string DESKTOP_STORE = "DESKTOP_STORE";
     inline static const std::string SETTING_TYPE_MUSIC = "setting_type_music";
     inline static const std::string SETTING_TYPE_SOUND = "setting_type_sound";
     inline static const std::string SETTING_TYPE_VIBRATE = "setting_type_vibrate";

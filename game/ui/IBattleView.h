@@ -12,6 +12,8 @@ public:
     virtual engine::Task<> ReloadView(bool recall) = 0;
     // The next-step control looks active exactly while no action plays.
     virtual void SetNextStepSprite(bool isPlaying) = 0;
+    // Flips auto-play; the settings screen calls it when it closes during a battle.
+    virtual void OnAutoPlay() {}
 };
 
 } // namespace game::ui

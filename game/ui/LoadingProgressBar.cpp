@@ -24,7 +24,8 @@ void LoadingProgressBar::SetSlider(float value) {
 }
 
 void LoadingProgressBar::StartRun(LoadingCompleted onLoadingComplete) {
-    if (auto* viewManager = ViewManager::Instance()) {
+    _busySetOn = ViewManager::Instance();
+    if (auto* viewManager = _busySetOn.Get()) {
         viewManager->SetPendingShowViewStatus(true);
     }
     _currentProcess = 0;
@@ -53,7 +54,9 @@ engine::Routine LoadingProgressBar::Crawl() {
                 completed("");
             }
             co_await engine::WaitForSeconds(HideDelaySeconds);
-            if (auto* viewManager = ViewManager::Instance()) {
+            // Only the flag it set itself: the next scene's screens may have set theirs meanwhile (a login
+            // under way, an alert), and clearing it would let input through under them.
+            if (auto* viewManager = ViewManager::Instance(); viewManager && viewManager == _busySetOn.Get()) {
                 viewManager->SetPendingShowViewStatus(false);
             }
             if (auto* logo = _mainLogo.Get()) {

@@ -12,6 +12,8 @@
 
 namespace game::ui {
 
+class ViewManager;
+
 // The transition bar shown across scene changes and long server waits. It climbs 0.02 every 0.02 s while it
 // is not above its target, never goes back, and when full runs its completion, hides half a second later
 // and clears the busy flag. Registered as LoadingProgressBar "default" when it first wakes; it survives
@@ -51,6 +53,8 @@ private:
     float _nextProcess = 0;
     LoadingCompleted _onLoadingCompleted;
     engine::RoutineHandle _crawl;
+    // The view manager whose busy flag the current run set; none when no scene had one.
+    engine::Ref<ViewManager> _busySetOn;
 };
 
 MENAGERIE_TYPE(LoadingProgressBar, "game::ui::LoadingProgressBar", engine::Component)

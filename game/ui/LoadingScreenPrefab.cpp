@@ -19,8 +19,7 @@ using engine::GameObject;
 namespace {
 
 std::string Text(const char* key, const char* fallback) {
-    std::string text = LanguageManager::GetResourceByKey(key);
-    return text.empty() ? fallback : text;
+    return UiFactory::Localized(key, fallback);
 }
 
 engine::ui::Image* FullScreenImage(const char* name, engine::Transform* parent, const char* sprite,

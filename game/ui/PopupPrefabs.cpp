@@ -22,8 +22,7 @@ const Color kConfirm{0.22f, 0.56f, 0.32f, 1};
 const Color kCancel{0.62f, 0.24f, 0.22f, 1};
 
 std::string Text(const char* key, const char* fallback) {
-    std::string text = LanguageManager::GetResourceByKey(key);
-    return text.empty() ? fallback : text;
+    return UiFactory::Localized(key, fallback);
 }
 
 // A full-screen dimmed backdrop that takes the taps, with a canvas group for the fades.
