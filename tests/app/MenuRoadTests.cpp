@@ -161,8 +161,8 @@ TEST_F(MenuRoadTest, AnEmptyPlayerNameOpensTheNameScreenAndConfirmingSendsThePro
     EXPECT_EQ(Requests("POST", "/api/v1/player/set-player-profile"), 0);
     Screenshot("enter_name");
 
-    input.Tap(screen->NameField()->GetGameObject());
-    input.Type("Marie");
+    input.Tap(screen->NameField()->GetGameObject()); // focusing selects the text: typing replaces it
+    input.Type("Ann-Marie");
     Tap(screen->ConfirmButton());
     ASSERT_TRUE(RunUntil([&] { return Requests("POST", "/api/v1/player/set-player-profile") == 1; }, 2));
     ASSERT_TRUE(RunUntil([&] { return !IsShown(screen); }, 2));

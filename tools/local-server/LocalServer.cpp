@@ -34,7 +34,7 @@ LocalServer::~LocalServer() {
 }
 
 std::string LocalServer::DefaultScenarioPath() {
-    return (std::filesystem::path(__FILE__).parent_path() / "scenarios" / "default.json").string();
+    return (std::filesystem::path(LOCAL_SERVER_SOURCE_DIR) / "scenarios" / "default.json").string();
 }
 
 std::string LocalServer::NormalizedKey(const std::string& key) {
