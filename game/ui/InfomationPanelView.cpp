@@ -253,17 +253,7 @@ void InfomationPanelView::StartGame(bool isRanking) {
     if (run && run->EquipmentCharms() && !run->EquipmentCharms()->empty() && run->Inventory()) {
         confirmed = run->Inventory()->CharmConfirmed;
     }
-    auto load = confirmed || !isRanking ? &LoadSceneGamePlay : &LoadSceneEquipCharm;
-    auto* bar = ServiceLocator::Get<LoadingProgressBar>("default");
-    if (!bar) {
-        load({});
-        return;
-    }
-    bar->GetGameObject()->SetActive(true);
-    bar->StartRun(load);
-    if (bar->CurrentProcess() < 1) {
-        bar->SetProgressValue({}, 1);
-    }
+    LoadingProgressBar::LoadSceneThroughBar(confirmed || !isRanking ? "Gameplay" : "CharmsEquipment");
 }
 
 void InfomationPanelView::LoadSceneGamePlay(const std::string&) {

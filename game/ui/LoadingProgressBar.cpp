@@ -1,5 +1,6 @@
 #include "game/ui/LoadingProgressBar.h"
 
+#include "engine/core/SceneManager.h"
 #include "framework/core/ServiceLocator.h"
 #include "game/ui/ViewManager.h"
 
@@ -38,6 +39,19 @@ void LoadingProgressBar::StartRun(LoadingCompleted onLoadingComplete) {
     }
     StopRoutine(_crawl); // one crawl at a time, or the bar would climb twice as fast
     _crawl = StartRoutine(Crawl());
+}
+
+void LoadingProgressBar::LoadSceneThroughBar(std::string sceneName) {
+    auto* bar = framework::core::ServiceLocator::Get<LoadingProgressBar>("default");
+    if (!bar) {
+        engine::SceneManager::LoadScene(sceneName);
+        return;
+    }
+    bar->GetGameObject()->SetActive(true);
+    bar->StartRun([sceneName](const std::string&) { engine::SceneManager::LoadScene(sceneName); });
+    if (bar->CurrentProcess() < 1) {
+        bar->SetProgressValue({}, 1);
+    }
 }
 
 void LoadingProgressBar::SetProgressValue(const std::string&, float value) {

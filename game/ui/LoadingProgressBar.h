@@ -26,6 +26,9 @@ public:
     void StartRun(LoadingCompleted onLoadingComplete);
     // Raises the target; a value not above the current progress is ignored.
     void SetProgressValue(const std::string& hubID, float value);
+    // The bar of the registry shown and run straight to full, then the scene loads; without a bar the scene
+    // loads at once.
+    static void LoadSceneThroughBar(std::string sceneName);
 
     float CurrentProcess() const { return _currentProcess; }
     float NextProcess() const { return _nextProcess; }

@@ -169,20 +169,25 @@ engine::Task<void> LoginViewController::OnGuestLogin() {
     ShowWaiting(true);
 }
 
+engine::Task<bool> LoginViewController::BlockingCheck(engine::Task<bool> check, const char* textKey,
+                                                      std::function<void()> onClose) {
+    bool blocked = co_await check;
+    if (blocked) {
+        if (ViewManager* views = ViewManager::Instance()) {
+            views->ShowAlertText(Localized(textKey), std::move(onClose), false);
+        }
+    }
+    co_return blocked;
+}
+
 engine::Task<bool> LoginViewController::CheckMaintenance() {
     auto* network = Network();
     if (!network) {
         co_return false;
     }
-    engine::Task<bool> check = network->CheckMaintenanceMode();
-    bool maintenance = co_await check;
-    if (maintenance) {
-        if (ViewManager* views = ViewManager::Instance()) {
-            views->ShowAlertText(
-                Localized("mainmenu_under_maintenance"), [] { QuitGame(); }, false);
-        }
-    }
-    co_return maintenance;
+    engine::Task<bool> check =
+        BlockingCheck(network->CheckMaintenanceMode(), "mainmenu_under_maintenance", &QuitGame);
+    co_return co_await check;
 }
 
 engine::Task<bool> LoginViewController::CheckUpdate() {
@@ -190,15 +195,9 @@ engine::Task<bool> LoginViewController::CheckUpdate() {
     if (!network) {
         co_return false;
     }
-    engine::Task<bool> check = network->CheckVersion();
-    bool update = co_await check;
-    if (update) {
-        if (ViewManager* views = ViewManager::Instance()) {
-            views->ShowAlertText(
-                Localized("mainmenu_new_update_available"), [] { GoStoreUpgrade(); }, false);
-        }
-    }
-    co_return update;
+    engine::Task<bool> check =
+        BlockingCheck(network->CheckVersion(), "mainmenu_new_update_available", &GoStoreUpgrade);
+    co_return co_await check;
 }
 
 void LoginViewController::OnLoginComplete(bool success) {
@@ -355,16 +354,7 @@ void LoginViewController::ShowMenuView() {
 }
 
 void LoginViewController::ShowTutorialScreen() {
-    auto* bar = ServiceLocator::Get<LoadingProgressBar>("default");
-    if (!bar) {
-        LoadSceneTutorial({});
-        return;
-    }
-    bar->GetGameObject()->SetActive(true);
-    bar->StartRun([](const std::string&) { engine::SceneManager::LoadScene("Tutorial"); });
-    if (bar->CurrentProcess() < 1) {
-        bar->SetProgressValue({}, 1);
-    }
+    LoadingProgressBar::LoadSceneThroughBar("Tutorial");
 }
 
 void LoginViewController::LoadSceneTutorial(const std::string&) {

@@ -92,6 +92,10 @@ private:
     NetworkCheck* Watcher();
     // Starts the catalogue loads; tells the player when one fails.
     engine::Task<void> LoadCatalogues();
+    // Awaits a check that may block the road; when it does, shows the key's text with the close action.
+    // A member, so that it ends with the screen and never shows its alert in a later scene.
+    engine::Task<bool> BlockingCheck(engine::Task<bool> check, const char* textKey,
+                                     std::function<void()> onClose);
     static std::string Localized(const char* key);
 
     bool _waxLogin = true;

@@ -129,16 +129,7 @@ void SettingViewController::Update() {
 }
 
 void SettingViewController::ResetTutorial() {
-    auto* bar = ServiceLocator::Get<LoadingProgressBar>("default");
-    if (!bar) {
-        LoadSceneTutorial({});
-        return;
-    }
-    bar->GetGameObject()->SetActive(true);
-    bar->StartRun([](const std::string&) { engine::SceneManager::LoadScene("Tutorial"); });
-    if (bar->CurrentProcess() < 1) {
-        bar->SetProgressValue({}, 1);
-    }
+    LoadingProgressBar::LoadSceneThroughBar("Tutorial");
 }
 
 void SettingViewController::LoadSceneTutorial(const std::string& hubID) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include "PngPixels.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,19 +19,7 @@
 
 namespace {
 
-// RGB of one pixel of a PNG, origin top-left.
-SDL_Color PixelAt(const std::string& path, int x, int y) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        return {0, 0, 0, 0};
-    }
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
-    const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-    SDL_Color c{p[0], p[1], p[2], p[3]};
-    SDL_FreeSurface(s);
-    return c;
-}
+using app_tests::PixelAt;
 
 bool IsBarGreen(SDL_Color c) {
     return c.g > 150 && c.r < 120 && c.b < 150;

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include "PngPixels.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -238,19 +237,7 @@ protected:
         EXPECT_TRUE(engine::render::Renderer::CaptureScreen(path)) << path;
         return path;
     }
-    // RGB of one pixel of a PNG, origin top-left.
-    static SDL_Color PixelAt(const std::string& path, int x, int y) {
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        if (!loaded) {
-            return {0, 0, 0, 0};
-        }
-        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-        SDL_FreeSurface(loaded);
-        const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-        SDL_Color c{p[0], p[1], p[2], p[3]};
-        SDL_FreeSurface(s);
-        return c;
-    }
+    static SDL_Color PixelAt(const std::string& path, int x, int y) { return app_tests::PixelAt(path, x, y); }
 
     // The faults every server call on the road is tried with.
     struct Fault {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdint>
+#include <string>
+
+namespace app_tests {
+
+// RGB of one pixel of a PNG, origin top-left; all zero when the file cannot be read.
+inline SDL_Color PixelAt(const std::string& path, int x, int y) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        return {0, 0, 0, 0};
+    }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    SDL_Color c{p[0], p[1], p[2], p[3]};
+    SDL_FreeSurface(s);
+    return c;
+}
+
+} // namespace app_tests
