@@ -205,9 +205,13 @@ void Renderer::SetClip(const Rect* clip) {
 }
 
 void Renderer::FillSurface(const Rect& s, const Color& c) {
-    SDL_RenderFlush(_renderer); // queued drawing lands first
     SDL_Rect r{static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(_height - s.y - s.height)),
                static_cast<int>(std::lround(s.width)), static_cast<int>(std::lround(s.height))};
+    FillRows(r, c, [](int, int&, int&) {});
+}
+
+template <class Span> void Renderer::FillRows(const SDL_Rect& r, const Color& c, Span&& span) {
+    SDL_RenderFlush(_renderer); // queued drawing lands first
     SDL_Rect bounds{0, 0, _surface->w, _surface->h};
     SDL_Rect area;
     if (!SDL_IntersectRect(&r, &bounds, &area) || (_clipped && !SDL_IntersectRect(&area, &_clip, &area))) {
@@ -219,15 +223,19 @@ void Renderer::FillSurface(const Rect& s, const Color& c) {
     if (a == 255) {
         const uint32_t value = 0xFF000000u | (cr << 16) | (cg << 8) | cb;
         for (int y = area.y; y < area.y + area.h; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(base + y * _surface->pitch) + area.x;
-            int x = 0;
+            int x0 = area.x, x1 = area.x + area.w;
+            span(y, x0, x1);
+            auto* row = reinterpret_cast<uint32_t*>(base + y * _surface->pitch);
+            int x = x0;
 #ifdef __SSE2__
             const __m128i v = _mm_set1_epi32(static_cast<int>(value));
-            for (; x + 4 <= area.w; x += 4) {
+            for (; x + 4 <= x1; x += 4) {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), v);
             }
 #endif
-            std::fill(row + x, row + area.w, value);
+            if (x < x1) {
+                std::fill(row + x, row + x1, value);
+            }
         }
         return;
     }
@@ -247,16 +255,18 @@ void Renderer::FillSurface(const Rect& s, const Color& c) {
     };
 #endif
     for (int y = area.y; y < area.y + area.h; ++y) {
+        int x0 = area.x, x1 = area.x + area.w;
+        span(y, x0, x1);
         auto* row = reinterpret_cast<uint32_t*>(base + y * _surface->pitch);
-        int x = area.x;
+        int x = x0;
 #ifdef __SSE2__
-        for (; x + 4 <= area.x + area.w; x += 4) {
+        for (; x + 4 <= x1; x += 4) {
             __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
             __m128i lo = blend(_mm_unpacklo_epi8(d, zero)), hi = blend(_mm_unpackhi_epi8(d, zero));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
         }
 #endif
-        for (; x < area.x + area.w; ++x) {
+        for (; x < x1; ++x) {
             uint32_t d = row[x];
             uint32_t rb = (d & 0x00FF00FFu) * inv + srcRB;
             uint32_t g = (d & 0x0000FF00u) * inv + srcG;
@@ -364,8 +374,13 @@ bool IsAxisAligned(const ScreenQuad& q) {
 }
 
 Rect BoundsOf(const ScreenQuad& q) {
-    float x0 = std::min(q.p[0].x, q.p[2].x), x1 = std::max(q.p[0].x, q.p[2].x);
-    float y0 = std::min(q.p[0].y, q.p[2].y), y1 = std::max(q.p[0].y, q.p[2].y);
+    float x0 = q.p[0].x, x1 = x0, y0 = q.p[0].y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, q.p[i].x);
+        x1 = std::max(x1, q.p[i].x);
+        y0 = std::min(y0, q.p[i].y);
+        y1 = std::max(y1, q.p[i].y);
+    }
     return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
@@ -437,6 +452,45 @@ void Renderer::FillQuad(const ScreenQuad& q, const Color& c) {
         return;
     }
     if (Byte(c.a) == 0) {
+        return;
+    }
+    Vector2 eu = q.p[3] - q.p[0], ev = q.p[1] - q.p[0];
+    float det = eu.x * ev.y - eu.y * ev.x;
+    if (_surface) {
+        // Offscreen, row by row: the pixels whose centres lie inside the turned rectangle (its
+        // coordinates s across and t up both within 0 and 1), blended like any fill.
+        if (std::fabs(det) < 1e-6f) {
+            return;
+        }
+        Rect b = BoundsOf(q);
+        int x0 = static_cast<int>(std::floor(b.x)),
+            y0 = static_cast<int>(std::floor(_height - b.y - b.height));
+        SDL_Rect box{x0, y0, static_cast<int>(std::ceil(b.x + b.width)) - x0,
+                     static_cast<int>(std::ceil(_height - b.y)) - y0};
+        const float dsx = ev.y / det, dtx = -eu.y / det;
+        auto narrow = [](float v0, float dv, float& lo, float& hi) {
+            if (std::fabs(dv) < 1e-12f) {
+                if (v0 < 0 || v0 > 1) {
+                    hi = lo - 1;
+                }
+                return;
+            }
+            float a = -v0 / dv, z = (1 - v0) / dv;
+            lo = std::max(lo, std::min(a, z));
+            hi = std::min(hi, std::max(a, z));
+        };
+        FillRows(box, c, [&](int y, int& from, int& to) {
+            // Coordinates of the pixel centre (from, y), and their steps along the row.
+            Vector2 d(from + 0.5f - q.p[0].x, _height - (y + 0.5f) - q.p[0].y);
+            float s0 = (d.x * ev.y - d.y * ev.x) / det, t0 = (eu.x * d.y - eu.y * d.x) / det;
+            float lo = 0, hi = static_cast<float>(to - from - 1);
+            narrow(s0, dsx, lo, hi);
+            narrow(t0, dtx, lo, hi);
+            int first = from + static_cast<int>(std::ceil(lo)),
+                last = from + static_cast<int>(std::floor(hi));
+            from = first;
+            to = std::max(first, last + 1);
+        });
         return;
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);

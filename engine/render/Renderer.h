@@ -94,6 +94,8 @@ private:
     void DrawUiParticles(const ui::UiNode& node);
     void FillRect(const Rect& screen, const Color& color);
     void FillSurface(const Rect& screen, const Color& color);
+    // Fills rows of the surface inside an area (top-down pixels); span(y, from, to) may narrow a row.
+    template <class Span> void FillRows(const SDL_Rect& area, const Color& color, Span&& span);
     // One run of text whose top-left is (x, top) in SDL's top-down pixels.
     void DrawTextPiece(const std::string& text, int size, bool bold, bool italic, float x, float top,
                        const Color& color);

@@ -171,6 +171,13 @@ TEST(RenderTest, TurnedAndMirroredGraphicsDrawWhereThePointerHitsThem) {
     EXPECT_GT(lit, 100);
     EXPECT_GT(matched, lit * 85 / 100);
     EXPECT_LT(wrong, lit * 3 / 4); // the same text read top-down matches far less
+
+    // A text's layout is kept from frame to frame, but never past a change of its text or size.
+    int turnedLit = CountBright(path, 0, 0, 400, 200);
+    text->SetFontSize(20);
+    EXPECT_LT(CountBright(Shot(*renderer, "menagerie_text_small.png"), 0, 0, 400, 200), turnedLit * 2 / 3);
+    text->SetText("");
+    EXPECT_EQ(CountBright(Shot(*renderer, "menagerie_text_gone.png"), 0, 0, 400, 200), 0);
 }
 
 TEST(RenderTest, ParticlesInACanvasDrawBetweenTheirSiblings) {
