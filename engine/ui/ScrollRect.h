@@ -7,7 +7,8 @@
 
 namespace engine::ui {
 
-enum class MovementType { Unrestricted, Elastic, Clamped };
+// Values are stored as numbers: new kinds go at the end.
+enum class MovementType { Unrestricted, Clamped, Elastic };
 
 // A content rectangle dragged (or wheel-scrolled) inside a viewport, along the enabled axes.
 // Normalized positions run 0 to 1: horizontal 0 is the left end, vertical 1 is the top end;
