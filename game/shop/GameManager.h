@@ -58,7 +58,7 @@ public:
 
     bool IsGuest() const override { return _isGuest; }
     bool IsLogin() const override { return _isLogin; }
-    bool IsIpadDevice() const { return _isIpadDevice; }
+    bool IsIpadDevice() const override { return _isIpadDevice; }
     void SetIsGuest(bool value) override { _isGuest = value; }
     void SetIsLogin(bool value) override { _isLogin = value; }
     void SetCurrentDevice(bool isIpad) { _isIpadDevice = isIpad; }
@@ -91,7 +91,7 @@ public:
     std::shared_ptr<PetTagData> GetPetTag(const std::string& petTag);
     std::shared_ptr<engine::world::Sprite> GetTierSprite(const std::string& tier);
     std::shared_ptr<engine::world::Sprite> GetTierLibrarySprite(const std::string& tier);
-    std::shared_ptr<engine::world::Sprite> GetTierCharmSprite(const std::string& rarity, bool isMini);
+    std::shared_ptr<engine::world::Sprite> GetTierCharmSprite(const std::string& rarity, bool isMini) override;
     std::shared_ptr<engine::world::Sprite> GetRankScoreSprite(const std::string& score);
 
     // Fetches and keeps the pet catalogue and starts the downloads of the pictures of tiers 1 and 2. Fails

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Task.h"
+#include "engine/world/Sprite.h"
 #include "engine/world/Texture.h"
 #include "game/net/CharmModel.h"
 #include "game/net/Models/PetGenesisModel.h"
@@ -12,8 +13,8 @@
 
 namespace game::ui {
 
-// The game data holder as the menu screens use it: the login and guest flags, the pet and charm catalogues
-// and the cached picture download. The holder lives in the shop module, above the screen shell; it registers
+// The game data holder as the menu screens, the charm icons and the pet figures use it: the login and guest
+// flags, the pet and charm catalogues, the cached picture download and the charms' rarity frames. The holder lives in the shop module, above the screen shell; it registers
 // itself under this interface as "default".
 class IScreenDataHolder {
 public:
@@ -34,6 +35,8 @@ public:
     virtual engine::Task<void> InitCharmGenesisData() = 0;
     // The callback gets the texture, or none when the picture could not be had.
     virtual void DownloadImage(TextureCallback callback, std::string fileName, std::string imageURL) = 0;
+    // A charm's rarity frame: the small icon sprite when isMini, else the large one; none when unknown.
+    virtual std::shared_ptr<engine::world::Sprite> GetTierCharmSprite(const std::string& rarity, bool isMini) = 0;
 
     // The registered holder, or none.
     static IScreenDataHolder* Get();

@@ -48,8 +48,25 @@ void ImageFactory::AppendChunk(std::string& png, const char* type, const std::st
     AppendBigEndian(png, Crc32(typed));
 }
 
+uint32_t ImageFactory::SizeOf(std::string_view path) {
+    // "name@128.png": a picture of that size (8 to 256 pixels); anything else the plain 32.
+    std::size_t at = path.rfind('@');
+    std::size_t dot = path.rfind('.');
+    if (at == std::string_view::npos || dot == std::string_view::npos || dot <= at + 1)
+        return 0;
+    uint32_t size = 0;
+    for (std::size_t i = at + 1; i < dot; ++i) {
+        char c = path[i];
+        if (c < '0' || c > '9' || size > 1000)
+            return 0;
+        size = size * 10 + static_cast<uint32_t>(c - '0');
+    }
+    return size >= 8 && size <= 256 ? size : 0;
+}
+
 std::string ImageFactory::Png(std::string_view path) {
-    constexpr uint32_t kSize = 32;
+    const uint32_t sized = SizeOf(path);
+    const uint32_t kSize = sized ? sized : 32;
     // FNV-1a of the path picks the colour; the alpha stays opaque.
     uint32_t hash = 2166136261u;
     for (unsigned char c : path)
@@ -57,11 +74,22 @@ std::string ImageFactory::Png(std::string_view path) {
     const char rgba[4] = {static_cast<char>(64 + (hash & 0x7F)), static_cast<char>(64 + ((hash >> 8) & 0x7F)),
                           static_cast<char>(64 + ((hash >> 16) & 0x7F)), static_cast<char>(0xFF)};
 
+    // A sized picture is a round token with a darker rim; the plain one a flat square.
+    const char clear[4] = {0, 0, 0, 0};
+    const char rim[4] = {static_cast<char>((64 + (hash & 0x7F)) / 2), static_cast<char>((64 + ((hash >> 8) & 0x7F)) / 2),
+                         static_cast<char>((64 + ((hash >> 16) & 0x7F)) / 2), static_cast<char>(0xFF)};
     std::string raw;
     for (uint32_t y = 0; y < kSize; ++y) {
         raw += '\0'; // filter type "none" for every row
-        for (uint32_t x = 0; x < kSize; ++x)
-            raw.append(rgba, 4);
+        for (uint32_t x = 0; x < kSize; ++x) {
+            if (!sized) {
+                raw.append(rgba, 4);
+                continue;
+            }
+            double dx = (x + 0.5) / kSize * 2 - 1, dy = (y + 0.5) / kSize * 2 - 1;
+            double d = dx * dx + dy * dy;
+            raw.append(d > 1 ? clear : d > 0.78 ? rim : rgba, 4);
+        }
     }
 
     // zlib stream of stored (uncompressed) deflate blocks: small, and no compressor needed.

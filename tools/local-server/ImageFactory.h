@@ -9,8 +9,11 @@ namespace localserver {
 // Image bytes for the pet, charm and avatar paths, made in code so that no binary file ships with the server.
 class ImageFactory {
 public:
-    // A 32x32 RGBA PNG of one colour taken from the path, so that different pictures look different.
+    // A 32x32 RGBA PNG of one colour taken from the path, so that different pictures look different. A path
+    // ending in "@N.png" (N from 8 to 256) gives an N x N round token of that colour instead.
     static std::string Png(std::string_view path);
+    // The N of "@N.png", or 0.
+    static uint32_t SizeOf(std::string_view path);
     // An 8x8 mid-grey baseline JPEG.
     static std::string Jpeg();
 

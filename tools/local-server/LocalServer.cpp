@@ -6,6 +6,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace localserver {
@@ -102,28 +103,93 @@ bool LocalServer::LoadScenario(const json& scenario, std::string* error) {
     return true;
 }
 
-bool LocalServer::LoadScenarioFile(const std::string& path, std::string* error) {
+namespace {
+
+// A scenario file's JSON, or the reason it cannot be read.
+std::optional<json> ReadScenarioJson(const std::string& path, std::string& error) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        if (error)
-            *error = "cannot read the scenario file " + path;
-        return false;
+        error = "cannot read the scenario file " + path;
+        return std::nullopt;
     }
     std::stringstream text;
     text << file.rdbuf();
     json scenario = json::parse(text.str(), nullptr, false);
     if (scenario.is_discarded()) {
+        error = "the scenario file " + path + " is not JSON";
+        return std::nullopt;
+    }
+    return scenario;
+}
+
+// Resolves "base": the named scenario file beside this one is read first, then this file's "state",
+// "replies" and "failures" members replace the base's members of the same name. Bases may chain a few levels.
+std::optional<json> ResolveBase(json scenario, const std::string& path, int depth, std::string& error) {
+    if (!scenario.is_object() || !scenario.contains("base"))
+        return scenario;
+    const json& base = scenario["base"];
+    if (!base.is_string() || base.get<std::string>().empty()) {
+        error = path + ": \"base\" must name a scenario file";
+        return std::nullopt;
+    }
+    const std::string name = base.get<std::string>();
+    // Only a file beside this one: a scenario never reaches outside its folder.
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name == "." || name == "..") {
+        error = path + ": \"base\" must be a file name beside the scenario";
+        return std::nullopt;
+    }
+    if (depth >= 4) {
+        error = path + ": too many nested bases";
+        return std::nullopt;
+    }
+    const std::string basePath = (std::filesystem::path(path).parent_path() / name).string();
+    auto parent = ReadScenarioJson(basePath, error);
+    if (!parent)
+        return std::nullopt;
+    parent = ResolveBase(std::move(*parent), basePath, depth + 1, error);
+    if (!parent)
+        return std::nullopt;
+    if (!parent->is_object()) {
+        error = basePath + ": a scenario must be a JSON object";
+        return std::nullopt;
+    }
+    for (const char* section : {"state", "replies", "failures"}) {
+        if (!scenario.contains(section))
+            continue;
+        if (!scenario[section].is_object() || (parent->contains(section) && !(*parent)[section].is_object())) {
+            error = path + ": \"" + section + "\" must be an object";
+            return std::nullopt;
+        }
+        for (const auto& [key, value] : scenario[section].items())
+            (*parent)[section][key] = value;
+    }
+    if (scenario.contains("description"))
+        (*parent)["description"] = scenario["description"];
+    return parent;
+}
+
+} // namespace
+
+bool LocalServer::LoadScenarioFile(const std::string& path, std::string* error) {
+    std::string problem;
+    auto scenario = ReadScenarioJson(path, problem);
+    if (scenario)
+        scenario = ResolveBase(std::move(*scenario), path, 0, problem);
+    if (!scenario) {
         if (error)
-            *error = "the scenario file " + path + " is not JSON";
+            *error = problem;
         return false;
     }
-    std::string problem;
-    if (!LoadScenario(scenario, &problem)) {
+    if (!LoadScenario(*scenario, &problem)) {
         if (error)
             *error = path + ": " + problem;
         return false;
     }
     return true;
+}
+
+std::string LocalServer::ScenarioPath(const std::string& name) {
+    return (std::filesystem::path(__FILE__).parent_path() / "scenarios" / name).string();
 }
 
 int LocalServer::Start(int port) {

@@ -24,6 +24,8 @@ namespace localserver {
 // "/images/"), so the client's game URL and account URL are both BaseUrl(). Replies come from a scenario:
 //   {"state": {...}, "replies": {"POST /api/v1/battle/fight": {"data": {...}}},
 //    "failures": {"GET /images/*": {"kind": "stall", "stall_ms": 30000}}}
+// A scenario file may start from another one beside it: {"base": "default.json", "state": {"fights": [...]}}
+// keeps everything of the base except the members it names again.
 // Every method is thread-safe; tests script it while requests are in flight.
 class LocalServer {
 public:
@@ -35,6 +37,8 @@ public:
 
     // scenarios/default.json beside the sources.
     static std::string DefaultScenarioPath();
+    // Another scenario of that folder ("battle-showcase.json").
+    static std::string ScenarioPath(const std::string& name);
 
     // Replaces state, replies and failures; on a scenario that does not fit nothing changes and error says
     // why.

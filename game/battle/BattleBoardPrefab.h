@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+namespace engine::world {
+class Camera;
+}
+
+namespace game::battle {
+
+class BattleManager;
+class CameraShake;
+
+// The battle board of a game scene: the camera rig with its shake, the board (backdrop, both line-ups and
+// both charm bags), the battle controller with its action components and the templates of the figure and
+// of every pooled effect. The board stays hidden until a fight is set up. The scene builder adds the
+// screens around it.
+class BattleBoardPrefab {
+public:
+    struct Board {
+        BattleManager* battle = nullptr;
+        engine::world::Camera* camera = nullptr;
+        CameraShake* cameraShake = nullptr;
+        engine::GameObject* battleArea = nullptr;
+        engine::GameObject* templates = nullptr;
+    };
+    // Builds the camera too unless the scene has its own main camera.
+    static Board Build(bool withCamera = true);
+    static engine::world::Camera* BuildCamera();
+
+    // Where the line-ups wait before their walk, and the board's size in world units.
+    static constexpr float LineUpStartX = 12;
+    static constexpr float CameraSize = 5;
+    static constexpr int CharmBagSortingOrder = 40;
+};
+
+} // namespace game::battle
