@@ -92,11 +92,12 @@ std::shared_ptr<Sprite> BattleArt::Sword(const std::string& name, Color color, i
 
 std::shared_ptr<Sprite> BattleArt::Backdrop(const std::string& name, int width, int height) {
     return Draw(name, width, height, {0.5f, 0.5f}, [](float, float y) {
-        if (y < 0.62f) {
-            float t = y / 0.62f;
+        constexpr float horizon = 0.59f;
+        if (y < horizon) {
+            float t = y / horizon;
             return Color::Lerp({0.36f, 0.62f, 0.86f, 1}, {0.78f, 0.9f, 0.96f, 1}, t);
         }
-        float t = (y - 0.62f) / 0.38f;
+        float t = (y - horizon) / (1 - horizon);
         return Color::Lerp({0.42f, 0.66f, 0.3f, 1}, {0.27f, 0.45f, 0.2f, 1}, t);
     });
 }

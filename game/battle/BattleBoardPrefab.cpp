@@ -128,8 +128,9 @@ CharmBagView* CharmBag(const char* name, Transform* canvas, bool right) {
 } // namespace
 
 engine::world::Camera* BattleBoardPrefab::BuildCamera() {
+    // Above the line-ups, so they stand in the lower part of the view with the charm bags over them.
     GameObject* rig = GameObject::Create("CameraRig");
-    rig->GetTransform()->SetPosition({0, 0, -10});
+    rig->GetTransform()->SetPosition({0, CameraY, -10});
     GameObject* cameraObject = Child("Main Camera", rig->GetTransform());
     cameraObject->SetTag("MainCamera");
     auto* camera = cameraObject->AddComponent<engine::world::Camera>();
@@ -205,7 +206,7 @@ BattleBoardPrefab::Board BattleBoardPrefab::Build(bool withCamera) {
     GameObject* area = GameObject::Create("BattleArea");
     board.battleArea = area;
     Transform* at = area->GetTransform();
-    auto* backdrop = Child("Backdrop", at)->AddComponent<SpriteRenderer>();
+    auto* backdrop = Child("Backdrop", at, {0, CameraY, 0})->AddComponent<SpriteRenderer>();
     backdrop->SetSprite(BattleArt::Backdrop("battle/backdrop", 192, 108));
     backdrop->GetTransform()->SetLocalScale({10, 10, 1});
     backdrop->SetSortingOrder(-100);
@@ -219,6 +220,9 @@ BattleBoardPrefab::Board BattleBoardPrefab::Build(bool withCamera) {
     auto* opponentLineUp = Child("OpponentLineUp", at, {LineUpStartX, 0, 0})->AddComponent<LineUpView>();
     for (LineUpView* lineUp : {myLineUp, opponentLineUp}) {
         lineUp->SetTemplate(figure);
+        LineUpView::Tuning tuning;
+        tuning.offsetMargin = 0.9f;
+        lineUp->SetTuning(tuning);
     }
 
     engine::ui::Canvas* canvas = UiFactory::CreateCanvas("CharmBags", CharmBagSortingOrder, at);

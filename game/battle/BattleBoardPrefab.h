@@ -31,6 +31,7 @@ public:
     // Where the line-ups wait before their walk, and the board's size in world units.
     static constexpr float LineUpStartX = 12;
     static constexpr float CameraSize = 5;
+    static constexpr float CameraY = 1.2f;
     static constexpr int CharmBagSortingOrder = 40;
 };
 

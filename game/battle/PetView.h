@@ -58,7 +58,7 @@ public:
     };
     // The template's tuning values.
     struct Tuning {
-        float spaceFloat = 1.8f;
+        float spaceFloat = 1.7f;
         engine::Vector2 offsetShowInfoUI{3, 1};
         float shakeStrength = 0.1f;
         float timeShake = 0.1f;
@@ -147,7 +147,7 @@ private:
     engine::Ref<engine::world::WorldText> _nameTxt;
     engine::Ref<engine::GameObject> _infoArea;
     engine::Ref<PetLevelUI> _levelUI;
-    float _spaceFloat = 1.8f;
+    float _spaceFloat = 1.7f;
     engine::Vector2 _offsetShowInfoUI{3, 1};
     engine::Ref<engine::GameObject> _flyEffect;
     engine::Ref<engine::world::SpriteRenderer> _itemEquipSprite;

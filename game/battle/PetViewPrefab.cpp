@@ -74,7 +74,6 @@ PetView* PetViewPrefab::Build(Transform* parent) {
     PetView::Parts parts;
     parts.mainImage = Sprite("MainImage", t, {0, 0, 0}, engine::world::SpriteLibrary::Get("pets/pet_unknown"),
                              PictureOrder);
-    parts.mainImage->GetTransform()->SetLocalScale({1.2f, 1.2f, 1});
     parts.dualImage = Sprite("DualImage", t, {0, 0.6f, 0}, nullptr, PictureOrder - 1);
     parts.dualImage->SetColor({1, 1, 1, 0.45f});
     parts.dualImage->GetGameObject()->SetActive(false);
@@ -90,7 +89,7 @@ PetView* PetViewPrefab::Build(Transform* parent) {
     parts.damageTxt =
         Label("Damage", info->GetTransform(), {0.42f, -0.92f, 0}, 30, Color::White(), TextOrder);
     parts.nameTxt =
-        Label("Name", info->GetTransform(), {0, -1.36f, 0}, 22, {0.1f, 0.1f, 0.12f, 1}, TextOrder);
+        Label("Name", info->GetTransform(), {0, -1.36f, 0}, 18, {0.1f, 0.1f, 0.12f, 1}, TextOrder);
 
     GameObject* level = Child("LevelUI", t, {-0.5f, 0.86f, 0});
     auto* levelUI = level->AddComponent<PetLevelUI>();
@@ -131,7 +130,7 @@ PetView* PetViewPrefab::Build(Transform* parent) {
     parts.goldHitBigEffect = Effect("GoldHitBigEffect", t, {1, 0.85f, 0.2f, 1}, false);
     parts.bigLightEffect = Effect("BigLightEffect", t, {1, 1, 0.85f, 1}, false);
 
-    GameObject* poison = Child("PoisonInfo", t, {0.7f, 0.25f, 0});
+    GameObject* poison = Child("PoisonInfo", t, {0.7f, -0.3f, 0});
     Sprite("PoisonPanel", poison->GetTransform(), {0, 0, 0},
            BattleArt::Disc("battle/poison_panel", {0.3f, 0.6f, 0.2f, 0.9f}, 60), TextOrder + 1);
     parts.poisonDamageTxt =

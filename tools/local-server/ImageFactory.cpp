@@ -76,7 +76,8 @@ std::string ImageFactory::Png(std::string_view path) {
 
     // A sized picture is a round token with a darker rim; the plain one a flat square.
     const char clear[4] = {0, 0, 0, 0};
-    const char rim[4] = {static_cast<char>((64 + (hash & 0x7F)) / 2), static_cast<char>((64 + ((hash >> 8) & 0x7F)) / 2),
+    const char rim[4] = {static_cast<char>((64 + (hash & 0x7F)) / 2),
+                         static_cast<char>((64 + ((hash >> 8) & 0x7F)) / 2),
                          static_cast<char>((64 + ((hash >> 16) & 0x7F)) / 2), static_cast<char>(0xFF)};
     std::string raw;
     for (uint32_t y = 0; y < kSize; ++y) {

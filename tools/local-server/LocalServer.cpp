@@ -34,8 +34,14 @@ LocalServer::~LocalServer() {
     Stop();
 }
 
+namespace {
+std::filesystem::path ScenarioFolder() {
+    return std::filesystem::path(LOCAL_SERVER_SOURCE_DIR) / "scenarios";
+}
+} // namespace
+
 std::string LocalServer::DefaultScenarioPath() {
-    return (std::filesystem::path(LOCAL_SERVER_SOURCE_DIR) / "scenarios" / "default.json").string();
+    return (ScenarioFolder() / "default.json").string();
 }
 
 std::string LocalServer::NormalizedKey(const std::string& key) {
@@ -134,7 +140,8 @@ std::optional<json> ResolveBase(json scenario, const std::string& path, int dept
     }
     const std::string name = base.get<std::string>();
     // Only a file beside this one: a scenario never reaches outside its folder.
-    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name == "." || name == "..") {
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name == "." ||
+        name == "..") {
         error = path + ": \"base\" must be a file name beside the scenario";
         return std::nullopt;
     }
@@ -156,7 +163,8 @@ std::optional<json> ResolveBase(json scenario, const std::string& path, int dept
     for (const char* section : {"state", "replies", "failures"}) {
         if (!scenario.contains(section))
             continue;
-        if (!scenario[section].is_object() || (parent->contains(section) && !(*parent)[section].is_object())) {
+        if (!scenario[section].is_object() ||
+            (parent->contains(section) && !(*parent)[section].is_object())) {
             error = path + ": \"" + section + "\" must be an object";
             return std::nullopt;
         }
@@ -189,7 +197,7 @@ bool LocalServer::LoadScenarioFile(const std::string& path, std::string* error) 
 }
 
 std::string LocalServer::ScenarioPath(const std::string& name) {
-    return (std::filesystem::path(__FILE__).parent_path() / "scenarios" / name).string();
+    return (ScenarioFolder() / name).string();
 }
 
 int LocalServer::Start(int port) {

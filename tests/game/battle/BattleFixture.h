@@ -31,6 +31,7 @@
 #include "game/ui/UiFactory.h"
 #include "game/ui/ViewManager.h"
 #include "game/ui/ViewManagerPrefab.h"
+#include "support/TempFolder.h"
 
 namespace battle_tests {
 
@@ -73,8 +74,8 @@ protected:
         ServiceLocator::Add<game::shop::GameManager>(game, true, "default");
         ServiceLocator::Add<game::net::IGameDataHolder>(
             std::static_pointer_cast<game::net::IGameDataHolder>(game), true, "default");
-        ServiceLocator::Add<game::ui::IGameImages>(std::static_pointer_cast<game::ui::IGameImages>(game),
-                                                   true, "default");
+        ServiceLocator::Add<game::ui::IScreenDataHolder>(
+            std::static_pointer_cast<game::ui::IScreenDataHolder>(game), true, "default");
         ServiceLocator::Add<game::ui::IIpadDeviceHolder>(
             std::static_pointer_cast<game::ui::IIpadDeviceHolder>(game), true, "default");
         auto downloader = std::make_shared<game::ui::BlockChainImageDownloader>();
@@ -100,17 +101,13 @@ protected:
         engine::services::Analytics::SetSink(nullptr);
         engine::services::Haptics::ClearRecorded();
         engine::services::Localization::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(_texts, ignored);
         SessionFixture::TearDown();
     }
 
     // The English table: the level labels and the showcase pets' effect texts; the hog's text asks for a
     // parameter its pet does not give.
     void WriteTexts() {
-        char pattern[] = "/tmp/menagerie-battle-texts-XXXXXX";
-        _texts = ::mkdtemp(pattern);
-        std::ofstream(_texts + "/English.json") << R"({
+        std::ofstream(_texts / "English.json") << R"({
             "pet_pet_level_label": "Lv", "pet_pet_max_level_label": "MAX",
             "pet_showcase_guard_effect": "Before attacking, gain {0} attack.",
             "pet_showcase_archer_effect": "Start of battle: deal {0} damage to {1} enemy.",
@@ -120,7 +117,7 @@ protected:
             "pet_showcase_owl_effect": "Start of battle: give {0} attack and {1} health to friends behind.",
             "pet_showcase_alley_effect": "Start of battle: stun {0} enemy.",
             "pet_showcase_hog_effect": "Start of battle: summon a spirit with {0} attack and {1} health."})";
-        engine::services::Localization::SetFolder(_texts);
+        engine::services::Localization::SetFolder(_texts.Path());
         engine::services::Localization::SetLanguage("English");
     }
 
@@ -170,7 +167,7 @@ protected:
     game::battle::BattleManager* battle = nullptr;
 
 private:
-    std::string _texts;
+    ::TempFolder _texts;
 };
 
 } // namespace battle_tests
