@@ -56,6 +56,12 @@ public:
         return [self = shared_from_this(), f = std::move(f)]() mutable { self->Run(f); };
     }
 
+    // A step that completes the action.
+    std::function<void()> Completer() {
+        auto self = shared_from_this();
+        return Guard([self] { self->Complete(); });
+    }
+
 private:
     ActionCompletion(engine::Object* sender, std::shared_ptr<ActionDetail> action, EventHandler onComplete)
         : _sender(sender), _action(std::move(action)), _onComplete(std::move(onComplete)) {}

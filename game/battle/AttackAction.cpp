@@ -9,13 +9,13 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/CheckDeadAnim.h"
 #include "game/battle/LoseHealthObj.h"
+#include "game/battle/MeleeSteps.h"
 #include "game/battle/PetView.h"
 
 namespace game::battle {
 
 namespace tw = engine::tween;
 using engine::Vector3;
-using engine::services::HapticPreset;
 
 void AttackAction::SetParts(float timeFirstMove, CheckDeadAnim* checkDeadAnim, LoseHealthObj* loseHealthObj,
                             engine::world::ParticleEffect* fightParticle) {
@@ -27,20 +27,13 @@ void AttackAction::SetParts(float timeFirstMove, CheckDeadAnim* checkDeadAnim, L
 
 void AttackAction::PlayAnim(std::shared_ptr<ActionDetail> actionDetail, EventHandler onComplete) {
     auto completion = ActionCompletion::Make(this, actionDetail, std::move(onComplete));
-    BattleManager* battle = BattleManager::Instance();
-    auto sender = actionDetail ? actionDetail->Sender : nullptr;
-    auto target = actionDetail ? actionDetail->FirstRecipient() : nullptr;
-    PetView* pet1 =
-        battle && sender ? battle->GetPet(sender->PetId.value_or(""), sender->TeamIndex) : nullptr;
-    PetView* pet2 =
-        battle && target ? battle->GetPet(target->PetId.value_or(""), target->TeamIndex) : nullptr;
-    if (!pet1 || !pet2) {
-        // The look-up has logged the missing figure; an exchange needs both.
-        completion->Complete();
+    PetView* pet1 = nullptr;
+    PetView* pet2 = nullptr;
+    if (!actionDetail || !MeleeSteps::FindPair(*actionDetail, pet1, pet2)) {
+        completion->Complete(); // an exchange needs both
         return;
     }
-    pet1->StopAvatarVibrateAnim();
-    pet2->StopAvatarVibrateAnim();
+    // Each pet stops 30 % of its distance short of the middle (the offset is the sum, as the game has it).
     Vector3 p1 = pet1->MainAvatarTrans()->Position();
     Vector3 p2 = pet2->MainAvatarTrans()->Position();
     float mx = (p1.x + p2.x) / 2;
@@ -54,39 +47,24 @@ void AttackAction::PlayAnim(std::shared_ptr<ActionDetail> actionDetail, EventHan
 
     engine::Ref<AttackAction> self(this);
     engine::Ref<PetView> view1(pet1), view2(pet2);
-    rush.OnComplete(completion->Guard([self, view1, view2, sender, target, completion] {
-        BattleManager* battle = BattleManager::Instance();
-        if (!self || !view1 || !view2 || !battle) {
+    rush.OnComplete(completion->Guard([self, view1, view2, completion] {
+        const auto& action = *completion->Action();
+        if (!self || !view1 || !view2) {
             completion->Complete();
             return;
         }
-        battle->JumpLineUp(sender->TeamIndex, view1.Get());
-        battle->JumpLineUp(target->TeamIndex, view2.Get());
-        if (self->_fightParticle) {
-            self->_fightParticle->Play(true);
-        }
-        BattleEffects::PlayAudio("combat_attack", false, true);
-        view1->SetHealth(sender->RemainingHealth);
-        view2->SetHealth(target->RemainingHealth);
+        const auto& sender = *action.Sender;
+        const auto& target = *action.FirstRecipient();
+        MeleeSteps::Hit(sender, view1.Get(), target, view2.Get(), self->_fightParticle.Get());
+        view1->SetHealth(sender.RemainingHealth);
+        view2->SetHealth(target.RemainingHealth);
         BattleEffects::ShowDamage(self->_loseHealthObj.Get(), view1->GetTransform()->Position(),
-                                  sender->DamageTaken);
+                                  sender.DamageTaken);
         BattleEffects::ShowDamage(self->_loseHealthObj.Get(), view2->GetTransform()->Position(),
-                                  target->DamageTaken);
-        battle->ShakeCamera(0.2f);
-        BattleEffects::Vibrate(HapticPreset::RigidImpact);
-
-        tw::Sequence checks = tw::Sequence::Create();
-        if (self->_checkDeadAnim) {
-            checks.Append(self->_checkDeadAnim->CheckDeadAction(sender, view1.Get(), true));
-            checks.Join(self->_checkDeadAnim->CheckDeadAction(target, view2.Get(), true));
-        }
-        checks.OnComplete(completion->Guard([completion] {
-            if (BattleManager* battle = BattleManager::Instance()) {
-                battle->ShakeCamera(0.5f);
-            }
-            BattleEffects::Vibrate(HapticPreset::HeavyImpact);
-            completion->Complete();
-        }));
+                                  target.DamageTaken);
+        tw::Sequence checks =
+            MeleeSteps::DeathChecks(self->_checkDeadAnim.Get(), action, view1.Get(), view2.Get());
+        MeleeSteps::EndWhenDone(checks, completion);
     }));
 }
 

@@ -36,6 +36,7 @@
 #include "game/battle/StatusAction.h"
 #include "game/battle/SweepDeathAction.h"
 #include "game/battle/ThrowObjectAnim.h"
+#include "game/battle/WorldParts.h"
 #include "game/ui/CharmItem.h"
 #include "game/ui/UiFactory.h"
 
@@ -54,28 +55,20 @@ namespace {
 constexpr int EffectOrder = 40;
 
 GameObject* Child(const char* name, Transform* parent, Vector3 at = {}) {
-    GameObject* o = GameObject::Create(name, parent);
-    o->GetTransform()->SetLocalPosition(at);
-    return o;
+    return WorldParts::Child(name, parent, at);
 }
 
 // A pooled effect's template: a disc of the colour.
 GameObject* DiscTemplate(const char* name, Transform* parent, const std::string& sprite, Color color,
                          int size) {
-    GameObject* o = Child(name, parent);
-    auto* r = o->AddComponent<SpriteRenderer>();
-    r->SetSprite(BattleArt::Disc(sprite, color, size));
-    r->SetSortingOrder(EffectOrder);
-    return o;
+    return WorldParts::Sprite(name, parent, {}, BattleArt::Disc(sprite, color, size), EffectOrder)
+        ->GetGameObject();
 }
 
 LoseHealthObj* NumberTemplate(Transform* parent) {
     GameObject* o = Child("LoseHealthObj", parent);
-    auto* text = Child("Value", o->GetTransform(), {0, 0.3f, 0})->AddComponent<engine::world::WorldText>();
-    text->SetFontSize(48);
-    text->SetBold(true);
-    text->SetColor({1, 0.25f, 0.2f, 1});
-    text->SetSortingOrder(EffectOrder + 5);
+    auto* text =
+        WorldParts::Label("Value", o->GetTransform(), {0, 0.3f, 0}, 48, {1, 0.25f, 0.2f, 1}, EffectOrder + 5);
     auto* number = o->AddComponent<LoseHealthObj>();
     number->SetParts(text, {});
     return number;
@@ -157,6 +150,7 @@ BattleBoardPrefab::Board BattleBoardPrefab::Build(bool withCamera) {
     Transform* tt = templates->GetTransform();
     PetView* figure = PetViewPrefab::Build(tt);
     figure->GetGameObject()->SetActive(true); // the templates' root keeps it asleep
+    board.figureTemplate = figure;
     LoseHealthObj* number = NumberTemplate(tt);
     GameObject* ghost = DiscTemplate("GhostObj", tt, "battle/ghost", {0.9f, 0.95f, 1, 1}, 110);
     ghost->GetComponent<SpriteRenderer>()->SetColor({1, 1, 1, 0.7f});
@@ -177,21 +171,16 @@ BattleBoardPrefab::Board BattleBoardPrefab::Build(bool withCamera) {
     GameObject* buffPig = DiscTemplate("BuffStatObjPig", tt, "battle/buff_pig", {1, 0.6f, 0.65f, 1}, 34);
     GameObject* charmEffect =
         DiscTemplate("EquipCharmEffect", tt, "battle/charm_effect", {0.7f, 0.45f, 1, 1}, 40);
-    GameObject* particle = Child("FightParticle", tt);
-    auto* particleEffect = particle->AddComponent<ParticleEffect>();
-    particleEffect->SetPlayOnEnable(false);
-    particleEffect->SetDuration(0.4f);
-    particleEffect->SetSortingOrder(EffectOrder);
+    ParticleEffect* particleEffect =
+        WorldParts::Burst("FightParticle", tt, {1, 0.9f, 0.4f, 1}, 0.4f, EffectOrder);
     GameObject* gold = DiscTemplate("GoldObj", tt, "battle/mana", {0.35f, 0.75f, 1, 1}, 50);
-    gold->AddComponent<GoldObj>()->SetParts(gold->GetComponent<SpriteRenderer>(), 0.8f, 1.0f);
+    board.goldTemplate = gold->AddComponent<GoldObj>();
+    board.goldTemplate->SetParts(gold->GetComponent<SpriteRenderer>(), 0.8f, 1.0f);
     GameObject* energy = DiscTemplate("LoseEnergyObj", tt, "battle/energy", {1, 0.85f, 0.2f, 1}, 44);
-    auto* energyText =
-        Child("Value", energy->GetTransform(), {0.45f, 0, 0})->AddComponent<engine::world::WorldText>();
-    energyText->SetFontSize(40);
-    energyText->SetBold(true);
-    energyText->SetSortingOrder(EffectOrder + 1);
-    energy->AddComponent<LoseEnergyObj>()->SetParts(energyText, energy->GetComponent<SpriteRenderer>(), 0.8f,
-                                                    1.0f);
+    auto* energyText = WorldParts::Label("Value", energy->GetTransform(), {0.45f, 0, 0}, 40,
+                                         engine::Color::White(), EffectOrder + 1);
+    board.loseEnergyTemplate = energy->AddComponent<LoseEnergyObj>();
+    board.loseEnergyTemplate->SetParts(energyText, energy->GetComponent<SpriteRenderer>(), 0.8f, 1.0f);
 
     // The helpers and the action components, beside the controller: they also play shop effects while the
     // board is hidden.
@@ -206,15 +195,12 @@ BattleBoardPrefab::Board BattleBoardPrefab::Build(bool withCamera) {
     GameObject* area = GameObject::Create("BattleArea");
     board.battleArea = area;
     Transform* at = area->GetTransform();
-    auto* backdrop = Child("Backdrop", at, {0, CameraY, 0})->AddComponent<SpriteRenderer>();
-    backdrop->SetSprite(BattleArt::Backdrop("battle/backdrop", 192, 108));
+    SpriteRenderer* backdrop = WorldParts::Sprite("Backdrop", at, {0, CameraY, 0},
+                                                  BattleArt::Backdrop("battle/backdrop", 192, 108), -100);
     backdrop->GetTransform()->SetLocalScale({10, 10, 1});
-    backdrop->SetSortingOrder(-100);
-    GameObject* sceneParticle = Child("FightParticle", at, {0, 0.2f, 0});
-    auto* fightParticle = sceneParticle->AddComponent<ParticleEffect>();
-    fightParticle->SetPlayOnEnable(false);
-    fightParticle->SetDuration(0.4f);
-    fightParticle->SetSortingOrder(EffectOrder);
+    ParticleEffect* fightParticle =
+        WorldParts::Burst("FightParticle", at, {1, 0.9f, 0.4f, 1}, 0.4f, EffectOrder);
+    fightParticle->GetTransform()->SetLocalPosition({0, 0.2f, 0});
 
     auto* myLineUp = Child("MyLineUp", at, {-LineUpStartX, 0, 0})->AddComponent<LineUpView>();
     auto* opponentLineUp = Child("OpponentLineUp", at, {LineUpStartX, 0, 0})->AddComponent<LineUpView>();

@@ -1,8 +1,11 @@
 #include "game/battle/BattleEffects.h"
 
+#include "engine/core/Transform.h"
 #include "engine/os/Preferences.h"
 #include "engine/services/Haptics.h"
+#include "engine/tween/TransformTweens.h"
 #include "framework/core/ServiceLocator.h"
+#include "game/battle/BattleManager.h"
 #include "game/battle/LoseHealthObj.h"
 #include "game/battle/ThrowObjectAnim.h"
 #include "game/ui/AudioManager.h"
@@ -51,6 +54,27 @@ void BattleEffects::ShowDamage(LoseHealthObj* numberTemplate, const engine::Vect
     if (auto* number = object ? object->GetComponent<LoseHealthObj>() : nullptr) {
         number->SetValue(std::to_string(value));
     }
+}
+
+bool BattleEffects::BeginThrow(const std::shared_ptr<ActionDetail>& actionDetail, float startOffsetY,
+                               const std::string& sound, engine::Vector2& start) {
+    BattleManager* battle = BattleManager::Instance();
+    if (!battle || !actionDetail) {
+        return false;
+    }
+    start = battle->ShakeScaleSender(actionDetail, startOffsetY);
+    PlayAudio(sound);
+    return true;
+}
+
+engine::tween::Sequence BattleEffects::RiseAndFade(engine::Transform* transform, float yOffset,
+                                                   float duration) {
+    engine::tween::Sequence sequence = engine::tween::Sequence::Create();
+    if (transform) {
+        engine::Vector3 at = transform->Position();
+        sequence.Append(engine::tween::Move(transform, {at.x, at.y + yOffset, 0}, duration));
+    }
+    return sequence;
 }
 
 engine::tween::Sequence BattleEffects::Throw(ThrowObjectAnim* throwAnim, const std::string& key,

@@ -107,17 +107,14 @@ void BuffStatAction::PoolObjectByType(const std::string& petTag, engine::GameObj
 
 void BuffStatAction::BuffForBattle(std::shared_ptr<ActionDetail> actionDetail, EventHandler onComplete) {
     auto completion = ActionCompletion::Make(this, actionDetail, std::move(onComplete));
-    BattleManager* battle = BattleManager::Instance();
-    if (!battle || !actionDetail) {
+    engine::Vector2 start;
+    if (!BattleEffects::BeginThrow(actionDetail, _startOffsetY, "effect_buff_throw", start)) {
         completion->Complete();
         return;
     }
-    engine::Vector2 start = battle->ShakeScaleSender(actionDetail, _startOffsetY);
-    std::vector<BattleTarget> targets = BattleTargets::Find(*actionDetail);
-    BattleEffects::PlayAudio("effect_buff_throw");
     engine::Ref<BuffStatAction> self(this);
     tw::Sequence flights = tw::Sequence::Create();
-    for (const BattleTarget& target : targets) {
+    for (const BattleTarget& target : BattleTargets::Find(*actionDetail)) {
         const std::string tag = TagOf(target.view->PetModel());
         engine::GameObject* projectile = GetObjBuff(tag, start);
         if (!projectile) {

@@ -9,12 +9,12 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/CheckDeadAnim.h"
 #include "game/battle/LoseHealthObj.h"
+#include "game/battle/MeleeSteps.h"
 #include "game/battle/PetView.h"
 
 namespace game::battle {
 
 namespace tw = engine::tween;
-using engine::services::HapticPreset;
 
 void DualStrikeAction::SetParts(float timeFirstMove, float firstTimeWait, CheckDeadAnim* checkDeadAnim,
                                 LoseHealthObj* loseHealthObj, engine::world::ParticleEffect* fightParticle) {
@@ -94,12 +94,7 @@ engine::Routine DualStrikeAction::AfterMove(engine::Ref<PetView> pet1, engine::R
     int senderHit = 0;
     int targetHit = 0;
     completion->Run([&] {
-        battle->JumpLineUp(sender->TeamIndex, pet1.Get());
-        battle->JumpLineUp(target->TeamIndex, pet2.Get());
-        if (_fightParticle) {
-            _fightParticle->Play(true);
-        }
-        BattleEffects::PlayAudio("combat_attack", false, true);
+        MeleeSteps::Hit(*sender, pet1.Get(), *target, pet2.Get(), _fightParticle.Get());
         pet1->SetHealth(sender->RemainingHealth);
         pet2->SetHealth(target->RemainingHealth);
         // Each number shows half the damage, rounded toward zero.
@@ -107,8 +102,6 @@ engine::Routine DualStrikeAction::AfterMove(engine::Ref<PetView> pet1, engine::R
         targetHit = target->DamageTaken / 2;
         BattleEffects::ShowDamage(_loseHealthObj.Get(), pet1->GetTransform()->Position(), senderHit);
         BattleEffects::ShowDamage(_loseHealthObj.Get(), pet2->GetTransform()->Position(), targetHit);
-        battle->ShakeCamera(0.2f);
-        BattleEffects::Vibrate(HapticPreset::RigidImpact);
     });
     if (completion->IsDone()) {
         co_return;
@@ -138,18 +131,8 @@ void DualStrikeAction::Finish(engine::Ref<PetView> pet1, engine::Ref<PetView> pe
     if (pet2) {
         pet2->HideDualPetEffect();
     }
-    tw::Sequence checks = tw::Sequence::Create();
-    if (_checkDeadAnim) {
-        checks.Append(_checkDeadAnim->CheckDeadAction(action->Sender, pet1.Get(), true));
-        checks.Join(_checkDeadAnim->CheckDeadAction(action->FirstRecipient(), pet2.Get(), true));
-    }
-    checks.OnComplete(completion->Guard([completion] {
-        if (BattleManager* battle = BattleManager::Instance()) {
-            battle->ShakeCamera(0.5f);
-        }
-        BattleEffects::Vibrate(HapticPreset::HeavyImpact);
-        completion->Complete();
-    }));
+    tw::Sequence checks = MeleeSteps::DeathChecks(_checkDeadAnim.Get(), *action, pet1.Get(), pet2.Get());
+    MeleeSteps::EndWhenDone(checks, completion);
 }
 
 void DualStrikeAction::Reflect(engine::Visitor& visitor) {

@@ -20,13 +20,12 @@ using game::ui::GameConstant;
 void EquipCharmToPetAction::PlayAnim(std::shared_ptr<ActionDetail> actionDetail, EventHandler onComplete) {
     auto completion = ActionCompletion::Make(this, actionDetail, std::move(onComplete));
     _mainSequence = tw::Sequence::Create();
-    BattleManager* battle = BattleManager::Instance();
-    if (!battle || !actionDetail) {
+    engine::Vector2 start;
+    if (!BattleEffects::BeginThrow(actionDetail, _startOffsetY, "effect_buff_throw", start)) {
         completion->Complete();
         return;
     }
-    engine::Vector2 start = battle->ShakeScaleSender(actionDetail, _startOffsetY);
-    BattleEffects::PlayAudio("effect_buff_throw");
+    BattleManager* battle = BattleManager::Instance();
     // The sender's item, found once: a charm that is not in either bag is reported once and gives no badge.
     std::shared_ptr<game::net::CharmModel> charm;
     if (actionDetail->Sender) {
@@ -61,7 +60,7 @@ void EquipCharmToPetAction::PlayAnim(std::shared_ptr<ActionDetail> actionDetail,
                              BattleEffects::Throw(_throwObjectAnim.Get(), GameConstant::P_EQUIP_CHARM_EFFECT,
                                                   effect, view->GetTransform()->Position(), land));
     }
-    _mainSequence.OnComplete(completion->Guard([completion] { completion->Complete(); }));
+    _mainSequence.OnComplete(completion->Completer());
 }
 
 void EquipCharmToPetAction::Reflect(engine::Visitor& visitor) {

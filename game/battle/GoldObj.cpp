@@ -2,13 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/ComponentTweens.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
-#include "framework/core/ServiceLocator.h"
+#include "game/battle/BattleAlpha.h"
+#include "game/battle/BattleEffects.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/SpriteFade.h"
 #include "game/ui/GameConstant.h"
-#include "game/ui/PoolingManager.h"
 
 namespace game::battle {
 
@@ -21,24 +21,20 @@ void GoldObj::Awake() {
 }
 
 void GoldObj::SetValue(EventHandlerOf<int> onComplete, int receivedAmount) {
-    SpriteFade::SetAlpha(_renderer.Get(), _startAlpha);
+    BattleAlpha::SetAlpha(_renderer.Get(), _startAlpha);
     PlayEffect(std::move(onComplete), receivedAmount);
 }
 
 void GoldObj::PlayEffect(EventHandlerOf<int> onComplete, int receivedAmount) {
     float duration = _timeToFade * BattleManager::CurrentTimeScale();
-    engine::Vector3 at = GetTransform()->Position();
-    tw::Sequence sequence = tw::Sequence::Create();
-    sequence.Append(tw::Move(GetTransform(), {at.x, at.y + _yOffsetFade, 0}, duration));
+    tw::Sequence sequence = BattleEffects::RiseAndFade(GetTransform(), _yOffsetFade, duration);
     if (_renderer) {
-        sequence.Join(SpriteFade::Fade(_renderer.Get(), 0, duration));
+        sequence.Join(engine::tween::Fade(_renderer.Get(), 0, duration));
     }
     engine::Ref<GoldObj> self(this);
     sequence.OnComplete([self, onComplete = std::move(onComplete), receivedAmount] {
-        auto* pools = framework::core::ServiceLocator::Get<game::ui::PoolingManager>("default");
-        if (self && pools) {
-            pools->PoolObject(game::ui::GameConstant::P_GOLD_EFFECT, self->GetGameObject(),
-                              engine::Vector3::Zero());
+        if (self) {
+            BattleEffects::GiveBack(game::ui::GameConstant::P_GOLD_EFFECT, self->GetGameObject());
         }
         if (onComplete) {
             onComplete(self.Get(), receivedAmount);

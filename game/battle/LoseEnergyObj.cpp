@@ -2,13 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/ComponentTweens.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
-#include "framework/core/ServiceLocator.h"
+#include "game/battle/BattleAlpha.h"
+#include "game/battle/BattleEffects.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/SpriteFade.h"
 #include "game/ui/GameConstant.h"
-#include "game/ui/PoolingManager.h"
 
 namespace game::battle {
 
@@ -27,27 +27,24 @@ void LoseEnergyObj::SetValue(const std::string& value) {
     if (_valueTxt) {
         _valueTxt->SetText("-" + value);
     }
-    SpriteFade::SetAlpha(_valueTxt.Get(), _startTextAlpha);
-    SpriteFade::SetAlpha(_renderer.Get(), _startAlpha);
+    BattleAlpha::SetAlpha(_valueTxt.Get(), _startTextAlpha);
+    BattleAlpha::SetAlpha(_renderer.Get(), _startAlpha);
     PlayEffect();
 }
 
 void LoseEnergyObj::PlayEffect() {
     float duration = _timeToFade * BattleManager::CurrentTimeScale();
-    engine::Vector3 at = GetTransform()->Position();
-    tw::Sequence sequence = tw::Sequence::Create();
-    sequence.Append(tw::Move(GetTransform(), {at.x, at.y + _yOffsetFade, 0}, duration));
+    tw::Sequence sequence = BattleEffects::RiseAndFade(GetTransform(), _yOffsetFade, duration);
     if (_renderer) {
-        sequence.Join(SpriteFade::Fade(_renderer.Get(), 0, duration));
+        sequence.Join(engine::tween::Fade(_renderer.Get(), 0, duration));
     }
     if (_valueTxt) {
-        sequence.Join(SpriteFade::Fade(_valueTxt.Get(), 0, duration));
+        sequence.Join(BattleAlpha::Fade(_valueTxt.Get(), 0, duration));
     }
     engine::Ref<engine::GameObject> self(GetGameObject());
     sequence.OnComplete([self] {
-        auto* pools = framework::core::ServiceLocator::Get<game::ui::PoolingManager>("default");
-        if (self && pools) {
-            pools->PoolObject(game::ui::GameConstant::P_LOSE_ENERGY, self.Get(), engine::Vector3::Zero());
+        if (self) {
+            BattleEffects::GiveBack(game::ui::GameConstant::P_LOSE_ENERGY, self.Get());
         }
     });
 }

@@ -4,10 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
-#include "framework/core/ServiceLocator.h"
+#include "game/battle/BattleEffects.h"
 #include "game/battle/BattleManager.h"
 #include "game/ui/GameConstant.h"
-#include "game/ui/PoolingManager.h"
 
 namespace game::battle {
 
@@ -41,9 +40,8 @@ void LoseHealthObj::PlayEffect() {
     sequence.Join(tw::Jump(t, t->Position(), _jumpStrength, 1, _timeToJump * scale));
     engine::Ref<engine::GameObject> self(GetGameObject());
     sequence.OnComplete([self] {
-        auto* pools = framework::core::ServiceLocator::Get<game::ui::PoolingManager>("default");
-        if (self && pools) {
-            pools->PoolObject(game::ui::GameConstant::P_LOSE_HEALTH, self.Get(), engine::Vector3::Zero());
+        if (self) {
+            BattleEffects::GiveBack(game::ui::GameConstant::P_LOSE_HEALTH, self.Get());
         }
     });
 }

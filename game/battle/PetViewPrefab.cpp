@@ -10,6 +10,7 @@
 #include "game/battle/ExpFillItem.h"
 #include "game/battle/PetLevelUI.h"
 #include "game/battle/PetView.h"
+#include "game/battle/WorldParts.h"
 
 namespace game::battle {
 
@@ -23,40 +24,14 @@ using engine::world::WorldText;
 
 namespace {
 
-GameObject* Child(const char* name, Transform* parent, Vector3 at) {
-    GameObject* o = GameObject::Create(name, parent);
-    o->GetTransform()->SetLocalPosition(at);
-    return o;
-}
-
-SpriteRenderer* Sprite(const char* name, Transform* parent, Vector3 at,
-                       std::shared_ptr<engine::world::Sprite> s, int order) {
-    auto* r = Child(name, parent, at)->AddComponent<SpriteRenderer>();
-    r->SetSprite(std::move(s));
-    r->SetSortingOrder(order);
-    return r;
-}
-
-WorldText* Label(const char* name, Transform* parent, Vector3 at, int size, Color color, int order) {
-    auto* t = Child(name, parent, at)->AddComponent<WorldText>();
-    t->SetFontSize(size);
-    t->SetColor(color);
-    t->SetBold(true);
-    t->SetSortingOrder(order);
-    return t;
-}
+using Parts = WorldParts;
 
 ParticleEffect* Effect(const char* name, Transform* parent, Color color, bool lasting) {
-    GameObject* o = Child(name, parent, {0, 0, 0});
-    auto* e = o->AddComponent<ParticleEffect>();
-    e->SetColor(color);
-    e->SetSortingOrder(PetViewPrefab::TextOrder + 5);
+    ParticleEffect* e = Parts::Burst(name, parent, color, 0.5f, PetViewPrefab::TextOrder + 5);
     if (lasting) {
         e->SetLooping(true);
-        o->SetActive(false); // shown by switching the object on
-    } else {
-        e->SetPlayOnEnable(false);
-        e->SetDuration(0.5f);
+        e->SetPlayOnEnable(true);
+        e->GetGameObject()->SetActive(false); // shown by switching the object on
     }
     return e;
 }
@@ -72,33 +47,33 @@ PetView* PetViewPrefab::Build(Transform* parent) {
     collider->SetCenter({0, -0.2f, 0});
 
     PetView::Parts parts;
-    parts.mainImage = Sprite("MainImage", t, {0, 0, 0}, engine::world::SpriteLibrary::Get("pets/pet_unknown"),
-                             PictureOrder);
-    parts.dualImage = Sprite("DualImage", t, {0, 0.6f, 0}, nullptr, PictureOrder - 1);
+    parts.mainImage = Parts::Sprite("MainImage", t, {0, 0, 0},
+                                    engine::world::SpriteLibrary::Get("pets/pet_unknown"), PictureOrder);
+    parts.dualImage = Parts::Sprite("DualImage", t, {0, 0.6f, 0}, nullptr, PictureOrder - 1);
     parts.dualImage->SetColor({1, 1, 1, 0.45f});
     parts.dualImage->GetGameObject()->SetActive(false);
 
-    GameObject* info = Child("InfoArea", t, {0, 0, 0});
+    GameObject* info = Parts::Child("InfoArea", t, {0, 0, 0});
     parts.infoArea = info;
-    Sprite("Heart", info->GetTransform(), {-0.42f, -0.92f, 0},
-           BattleArt::Heart("battle/heart", {0.86f, 0.2f, 0.25f, 1}, 56), TextOrder - 1);
-    Sprite("Sword", info->GetTransform(), {0.42f, -0.92f, 0},
-           BattleArt::Sword("battle/sword", {0.55f, 0.6f, 0.68f, 1}, 56), TextOrder - 1);
+    Parts::Sprite("Heart", info->GetTransform(), {-0.42f, -0.92f, 0},
+                  BattleArt::Heart("battle/heart", {0.86f, 0.2f, 0.25f, 1}, 56), TextOrder - 1);
+    Parts::Sprite("Sword", info->GetTransform(), {0.42f, -0.92f, 0},
+                  BattleArt::Sword("battle/sword", {0.55f, 0.6f, 0.68f, 1}, 56), TextOrder - 1);
     parts.healthTxt =
-        Label("Health", info->GetTransform(), {-0.42f, -0.92f, 0}, 30, Color::White(), TextOrder);
+        Parts::Label("Health", info->GetTransform(), {-0.42f, -0.92f, 0}, 30, Color::White(), TextOrder);
     parts.damageTxt =
-        Label("Damage", info->GetTransform(), {0.42f, -0.92f, 0}, 30, Color::White(), TextOrder);
+        Parts::Label("Damage", info->GetTransform(), {0.42f, -0.92f, 0}, 30, Color::White(), TextOrder);
     parts.nameTxt =
-        Label("Name", info->GetTransform(), {0, -1.36f, 0}, 18, {0.1f, 0.1f, 0.12f, 1}, TextOrder);
+        Parts::Label("Name", info->GetTransform(), {0, -1.36f, 0}, 18, {0.1f, 0.1f, 0.12f, 1}, TextOrder);
 
-    GameObject* level = Child("LevelUI", t, {-0.5f, 0.86f, 0});
+    GameObject* level = Parts::Child("LevelUI", t, {-0.5f, 0.86f, 0});
     auto* levelUI = level->AddComponent<PetLevelUI>();
-    WorldText* levelText =
-        Label("LevelText", level->GetTransform(), {0.5f, 0.24f, 0}, 20, {0.1f, 0.1f, 0.12f, 1}, TextOrder);
+    WorldText* levelText = Parts::Label("LevelText", level->GetTransform(), {0.5f, 0.24f, 0}, 20,
+                                        {0.1f, 0.1f, 0.12f, 1}, TextOrder);
     SpriteRenderer* box =
-        Sprite("BoxBackground", level->GetTransform(), {0, 0, 0},
-               BattleArt::Bar("battle/exp_box", {0.15f, 0.15f, 0.2f, 0.7f}, 100, 16, true), 0);
-    GameObject* stepTemplate = Child("ExpFillTemplate", level->GetTransform(), {0, 0, 0});
+        Parts::Sprite("BoxBackground", level->GetTransform(), {0, 0, 0},
+                      BattleArt::Bar("battle/exp_box", {0.15f, 0.15f, 0.2f, 0.7f}, 100, 16, true), 0);
+    GameObject* stepTemplate = Parts::Child("ExpFillTemplate", level->GetTransform(), {0, 0, 0});
     stepTemplate->SetActive(false);
     auto* stepRenderer = stepTemplate->AddComponent<SpriteRenderer>();
     stepRenderer->SetSprite(BattleArt::Bar("battle/exp_step", {0.98f, 0.78f, 0.2f, 1}, 100, 12, true));
@@ -107,16 +82,16 @@ PetView* PetViewPrefab::Build(Transform* parent) {
     levelUI->SetParts(levelText, step, box->GetGameObject(), 0.1f);
     parts.levelUI = levelUI;
 
-    GameObject* fly = Child("FlyEffect", t, {0, 0, 0});
+    GameObject* fly = Parts::Child("FlyEffect", t, {0, 0, 0});
     fly->AddComponent<ParticleEffect>()->SetLooping(true);
     fly->SetActive(false);
     parts.flyEffect = fly;
 
-    GameObject* badge = Child("CharmEquipGroup", t, {0.56f, 0.5f, 0});
-    Sprite("BadgeFrame", badge->GetTransform(), {0, 0, 0},
-           BattleArt::Disc("battle/badge", {0.95f, 0.85f, 0.4f, 1}, 44), TextOrder + 1);
+    GameObject* badge = Parts::Child("CharmEquipGroup", t, {0.56f, 0.5f, 0});
+    Parts::Sprite("BadgeFrame", badge->GetTransform(), {0, 0, 0},
+                  BattleArt::Disc("battle/badge", {0.95f, 0.85f, 0.4f, 1}, 44), TextOrder + 1);
     parts.itemEquipSprite =
-        Sprite("ItemEquipSprite", badge->GetTransform(), {0, 0, 0}, nullptr, TextOrder + 2);
+        Parts::Sprite("ItemEquipSprite", badge->GetTransform(), {0, 0, 0}, nullptr, TextOrder + 2);
     parts.itemEquipSprite->GetTransform()->SetLocalScale({0.35f, 0.35f, 1});
     badge->SetActive(false);
     parts.charmEquipGroup = badge;
@@ -130,13 +105,13 @@ PetView* PetViewPrefab::Build(Transform* parent) {
     parts.goldHitBigEffect = Effect("GoldHitBigEffect", t, {1, 0.85f, 0.2f, 1}, false);
     parts.bigLightEffect = Effect("BigLightEffect", t, {1, 1, 0.85f, 1}, false);
 
-    GameObject* poison = Child("PoisonInfo", t, {0.7f, -0.3f, 0});
-    Sprite("PoisonPanel", poison->GetTransform(), {0, 0, 0},
-           BattleArt::Disc("battle/poison_panel", {0.3f, 0.6f, 0.2f, 0.9f}, 60), TextOrder + 1);
-    parts.poisonDamageTxt =
-        Label("PoisonDamage", poison->GetTransform(), {0, 0.08f, 0}, 18, Color::White(), TextOrder + 2);
+    GameObject* poison = Parts::Child("PoisonInfo", t, {0.7f, -0.3f, 0});
+    Parts::Sprite("PoisonPanel", poison->GetTransform(), {0, 0, 0},
+                  BattleArt::Disc("battle/poison_panel", {0.3f, 0.6f, 0.2f, 0.9f}, 60), TextOrder + 1);
+    parts.poisonDamageTxt = Parts::Label("PoisonDamage", poison->GetTransform(), {0, 0.08f, 0}, 18,
+                                         Color::White(), TextOrder + 2);
     parts.poisonTurnTxt =
-        Label("PoisonTurn", poison->GetTransform(), {0, -0.14f, 0}, 14, Color::White(), TextOrder + 2);
+        Parts::Label("PoisonTurn", poison->GetTransform(), {0, -0.14f, 0}, 14, Color::White(), TextOrder + 2);
     poison->SetActive(false);
     parts.poisonInfo = poison;
 

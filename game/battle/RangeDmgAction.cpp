@@ -30,13 +30,11 @@ void RangeDmgAction::SetParts(const Parts& p) {
 
 void RangeDmgAction::PlayAnim(std::shared_ptr<ActionDetail> actionDetail, EventHandler onComplete) {
     auto completion = ActionCompletion::Make(this, actionDetail, std::move(onComplete));
-    BattleManager* battle = BattleManager::Instance();
-    if (!battle || !actionDetail) {
+    engine::Vector2 start;
+    if (!BattleEffects::BeginThrow(actionDetail, _startOffsetY, "effect_dmg_throw", start)) {
         completion->Complete();
         return;
     }
-    engine::Vector2 start = battle->ShakeScaleSender(actionDetail, _startOffsetY);
-    BattleEffects::PlayAudio("effect_dmg_throw");
     engine::Ref<RangeDmgAction> self(this);
 
     tw::Sequence flights = tw::Sequence::Create();
@@ -83,8 +81,7 @@ void RangeDmgAction::PlayAnim(std::shared_ptr<ActionDetail> actionDetail, EventH
             return;
         }
         PetView* senderView = battle->GetPet(sender->PetId.value_or(""), sender->TeamIndex);
-        self->_checkDeadAnim->CheckDeadAction(sender, senderView, false)
-            .OnComplete(completion->Guard([completion] { completion->Complete(); }));
+        self->_checkDeadAnim->CheckDeadAction(sender, senderView, false).OnComplete(completion->Completer());
     }));
 }
 

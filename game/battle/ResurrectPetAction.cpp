@@ -21,13 +21,12 @@ using game::ui::GameConstant;
 void ResurrectPetAction::PlayAnim(std::shared_ptr<ActionDetail> actionDetail, EventHandler onComplete) {
     auto completion = ActionCompletion::Make(this, actionDetail, std::move(onComplete));
     _mainSequence = tw::Sequence::Create();
-    BattleManager* battle = BattleManager::Instance();
-    if (!battle || !actionDetail) {
+    engine::Vector2 start;
+    if (!BattleEffects::BeginThrow(actionDetail, _startOffsetY, "effect_buff_throw", start)) {
         completion->Complete();
         return;
     }
-    engine::Vector2 start = battle->ShakeScaleSender(actionDetail, _startOffsetY);
-    BattleEffects::PlayAudio("effect_buff_throw");
+    BattleManager* battle = BattleManager::Instance();
     std::vector<std::shared_ptr<game::net::Models::TurnMember>> members;
     if (actionDetail->Recipients) {
         for (const auto& member : *actionDetail->Recipients) {
@@ -67,7 +66,7 @@ void ResurrectPetAction::PlayAnim(std::shared_ptr<ActionDetail> actionDetail, Ev
                                                      GameConstant::P_RESURRECT_PET_EFFECT, effect,
                                                      view->GetTransform()->Position(), land));
     }
-    _mainSequence.OnComplete(completion->Guard([completion] { completion->Complete(); }));
+    _mainSequence.OnComplete(completion->Completer());
 }
 
 void ResurrectPetAction::Reflect(engine::Visitor& visitor) {

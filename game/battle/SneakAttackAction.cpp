@@ -10,6 +10,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/CheckDeadAnim.h"
 #include "game/battle/LoseHealthObj.h"
+#include "game/battle/MeleeSteps.h"
 #include "game/battle/PetView.h"
 #include "game/ui/GameConstant.h"
 
@@ -17,7 +18,6 @@ namespace game::battle {
 
 namespace tw = engine::tween;
 using engine::Vector3;
-using engine::services::HapticPreset;
 using game::ui::GameConstant;
 
 void SneakAttackAction::SetParts(float timeFirstMove, CheckDeadAnim* checkDeadAnim,
@@ -30,19 +30,13 @@ void SneakAttackAction::SetParts(float timeFirstMove, CheckDeadAnim* checkDeadAn
 
 void SneakAttackAction::PlayAnim(std::shared_ptr<ActionDetail> actionDetail, EventHandler onComplete) {
     auto completion = ActionCompletion::Make(this, actionDetail, std::move(onComplete));
-    BattleManager* battle = BattleManager::Instance();
-    auto sender = actionDetail ? actionDetail->Sender : nullptr;
-    auto target = actionDetail ? actionDetail->FirstRecipient() : nullptr;
-    PetView* pet1 =
-        battle && sender ? battle->GetPet(sender->PetId.value_or(""), sender->TeamIndex) : nullptr;
-    PetView* pet2 =
-        battle && target ? battle->GetPet(target->PetId.value_or(""), target->TeamIndex) : nullptr;
-    if (!pet1 || !pet2) {
+    PetView* pet1 = nullptr;
+    PetView* pet2 = nullptr;
+    if (!actionDetail || !MeleeSteps::FindPair(*actionDetail, pet1, pet2)) {
         completion->Complete();
         return;
     }
-    pet1->StopAvatarVibrateAnim();
-    pet2->StopAvatarVibrateAnim();
+    // The strike point: 0.3 of the way from the attacker to its target, taken as a position, at its height.
     Vector3 p1 = pet1->MainAvatarTrans()->Position();
     Vector3 p2 = pet2->MainAvatarTrans()->Position();
     Vector3 strike((p2.x - p1.x) * 0.3f, p2.y, (p2.z - p1.z) * 0.3f);
@@ -52,36 +46,28 @@ void SneakAttackAction::PlayAnim(std::shared_ptr<ActionDetail> actionDetail, Eve
 
     engine::Ref<SneakAttackAction> self(this);
     engine::Ref<PetView> view1(pet1), view2(pet2);
-    rush.OnComplete(completion->Guard([self, view1, view2, sender, target, strike, completion] {
-        BattleManager* battle = BattleManager::Instance();
-        if (!self || !view1 || !view2 || !battle) {
+    rush.OnComplete(completion->Guard([self, view1, view2, strike, completion] {
+        const auto& action = *completion->Action();
+        if (!self || !view1 || !view2) {
             completion->Complete();
             return;
         }
-        battle->JumpLineUp(sender->TeamIndex, view1.Get());
-        battle->JumpLineUp(target->TeamIndex, view2.Get());
-        engine::GameObject* particle = nullptr;
-        if (self->_fightParticle) {
-            particle = BattleEffects::Take(GameConstant::P_FIGHT_PARTICLE,
-                                           self->_fightParticle->GetGameObject(), strike);
-            if (auto* effect = particle ? particle->GetComponent<engine::world::ParticleEffect>() : nullptr) {
-                effect->Play(true);
-            }
-        }
-        engine::Ref<engine::GameObject> particleRef(particle);
-        BattleEffects::PlayAudio("combat_attack", false, true);
-        view2->SetHealth(target->RemainingHealth);
+        const auto& target = *action.FirstRecipient();
+        engine::GameObject* particle =
+            self->_fightParticle ? BattleEffects::Take(GameConstant::P_FIGHT_PARTICLE,
+                                                       self->_fightParticle->GetGameObject(), strike)
+                                 : nullptr;
+        MeleeSteps::Hit(*action.Sender, view1.Get(), target, view2.Get(),
+                        particle ? particle->GetComponent<engine::world::ParticleEffect>() : nullptr);
+        view2->SetHealth(target.RemainingHealth);
         BattleEffects::ShowDamage(self->_loseHealthObj.Get(), view2->GetTransform()->Position(),
-                                  target->DamageTaken);
-        battle->ShakeCamera(0.2f);
-        BattleEffects::Vibrate(HapticPreset::RigidImpact);
+                                  target.DamageTaken);
 
-        tw::Sequence checks = tw::Sequence::Create();
-        if (self->_checkDeadAnim) {
-            checks.Append(self->_checkDeadAnim->CheckDeadAction(sender, view1.Get(), true));
-            checks.Join(self->_checkDeadAnim->CheckDeadAction(target, view2.Get(), true));
-        }
+        tw::Sequence checks =
+            MeleeSteps::DeathChecks(self->_checkDeadAnim.Get(), action, view1.Get(), view2.Get());
+        // The clash goes back to its pool once: at the end, or when the checks are stopped before it.
         auto returned = std::make_shared<bool>(false);
+        engine::Ref<engine::GameObject> particleRef(particle);
         auto giveBack = [particleRef, returned] {
             if (!*returned) {
                 *returned = true;
@@ -89,14 +75,7 @@ void SneakAttackAction::PlayAnim(std::shared_ptr<ActionDetail> actionDetail, Eve
             }
         };
         checks.OnKill(giveBack);
-        checks.OnComplete(completion->Guard([completion, giveBack] {
-            if (BattleManager* battle = BattleManager::Instance()) {
-                battle->ShakeCamera(0.5f);
-            }
-            BattleEffects::Vibrate(HapticPreset::HeavyImpact);
-            giveBack();
-            completion->Complete();
-        }));
+        MeleeSteps::EndWhenDone(checks, completion, giveBack);
     }));
 }
 

@@ -117,14 +117,12 @@ void StatusAction::PlayTakeDamageEffect(PetView* toPet, const std::shared_ptr<Tu
 void StatusAction::PlayAnim(std::shared_ptr<ActionDetail> actionDetail, EventHandler onComplete) {
     auto completion = ActionCompletion::Make(this, actionDetail, std::move(onComplete));
     _mainSequence = tw::Sequence::Create();
-    BattleManager* battle = BattleManager::Instance();
-    if (!battle || !actionDetail) {
+    engine::Vector2 start;
+    if (!BattleEffects::BeginThrow(actionDetail, _startOffsetY, "effect_buff_throw", start)) {
         completion->Complete();
         return;
     }
     const bool hasSender = actionDetail->Sender != nullptr;
-    engine::Vector2 start = battle->ShakeScaleSender(actionDetail, _startOffsetY);
-    BattleEffects::PlayAudio("effect_buff_throw");
     engine::Ref<StatusAction> self(this);
     for (const BattleTarget& target : BattleTargets::Find(*actionDetail)) {
         engine::Ref<PetView> view = target.view;
@@ -148,7 +146,7 @@ void StatusAction::PlayAnim(std::shared_ptr<ActionDetail> actionDetail, EventHan
         _mainSequence.Insert(0, BattleEffects::Throw(_throwObjectAnim.Get(), PoolKeyByType(member), effect,
                                                      view->GetTransform()->Position(), land));
     }
-    _mainSequence.OnComplete(completion->Guard([completion] { completion->Complete(); }));
+    _mainSequence.OnComplete(completion->Completer());
 }
 
 void StatusAction::Reflect(engine::Visitor& visitor) {

@@ -6,10 +6,10 @@
 
 namespace game::battle {
 
-// Alpha tweens of world sprites and texts; the colour's other channels stay as they are.
-class SpriteFade {
+// Alpha of the effects' world sprites and texts (the colour's other channels stay), and the fade of a world
+// text, which the engine's named fades do not cover.
+class BattleAlpha {
 public:
-    static engine::tween::Tween Fade(engine::world::SpriteRenderer* renderer, float endAlpha, float duration);
     static engine::tween::Tween Fade(engine::world::WorldText* text, float endAlpha, float duration);
     static void SetAlpha(engine::world::SpriteRenderer* renderer, float alpha);
     static void SetAlpha(engine::world::WorldText* text, float alpha);
