@@ -14,8 +14,8 @@
 namespace game::ui {
 
 // The game data holder as the menu screens, the charm icons and the pet figures use it: the login and guest
-// flags, the pet and charm catalogues, the cached picture download and the charms' rarity frames. The holder lives in the shop module, above the screen shell; it registers
-// itself under this interface as "default".
+// flags, the pet and charm catalogues, the cached picture download and the charms' rarity frames. The holder
+// lives in the shop module, above the screen shell; it registers itself under this interface as "default".
 class IScreenDataHolder {
 public:
     using TextureCallback = std::function<void(std::shared_ptr<engine::world::Texture>)>;
@@ -36,7 +36,8 @@ public:
     // The callback gets the texture, or none when the picture could not be had.
     virtual void DownloadImage(TextureCallback callback, std::string fileName, std::string imageURL) = 0;
     // A charm's rarity frame: the small icon sprite when isMini, else the large one; none when unknown.
-    virtual std::shared_ptr<engine::world::Sprite> GetTierCharmSprite(const std::string& rarity, bool isMini) = 0;
+    virtual std::shared_ptr<engine::world::Sprite> GetTierCharmSprite(const std::string& rarity,
+                                                                      bool isMini) = 0;
 
     // The registered holder, or none.
     static IScreenDataHolder* Get();

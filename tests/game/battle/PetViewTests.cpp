@@ -9,8 +9,8 @@
 #include "game/battle/PetLevelUI.h"
 #include "game/battle/PetViewPrefab.h"
 #include "game/ui/GameConstant.h"
-#include "game/ui/IScreenDataHolder.h"
 #include "game/ui/IPetDetailUI.h"
+#include "game/ui/IScreenDataHolder.h"
 #include "tests/game/battle/BoardFixture.h"
 
 namespace battle_tests {
@@ -20,7 +20,7 @@ using engine::Vector3;
 using game::shop::GameplayModel::PetModel;
 
 // Pictures answered when the test says so, to reach a figure after it is gone.
-class HeldPictures : public game::ui::IGameImages {
+class HeldPictures : public game::ui::IScreenDataHolder {
 public:
     void DownloadImage(TextureCallback callback, std::string, std::string) override {
         held.push_back(std::move(callback));
@@ -28,6 +28,20 @@ public:
     std::shared_ptr<engine::world::Sprite> GetTierCharmSprite(const std::string&, bool) override {
         return nullptr;
     }
+    bool IsGuest() const override { return false; }
+    void SetIsGuest(bool) override {}
+    bool IsLogin() const override { return true; }
+    void SetIsLogin(bool) override {}
+    const game::net::ModelList<game::net::Models::PetGenesisModel>& ListPetGenesisModels() const override {
+        return pets;
+    }
+    const game::net::ModelList<game::net::CharmModel>& ListCharmGenesisModels() const override {
+        return charms;
+    }
+    engine::Task<bool> InitPetGenesisData() override { co_return true; }
+    engine::Task<void> InitCharmGenesisData() override { co_return; }
+    game::net::ModelList<game::net::Models::PetGenesisModel> pets;
+    game::net::ModelList<game::net::CharmModel> charms;
     void AnswerAll() {
         auto texture = engine::world::Texture::FromRgba(2, 2, std::vector<uint8_t>(16, 255));
         auto callbacks = std::move(held);
