@@ -11,24 +11,39 @@
 #include "app/ServerAddresses.h"
 #include "engine/core/App.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/os/DataFolderLock.h"
 #include "engine/os/DeepLinks.h"
 #include "engine/os/File.h"
 #include "engine/os/Paths.h"
+#include "game/ui/LoadingProgressBar.h"
 #include "game/ui/ShellBindings.h"
 
 namespace app {
+
+namespace {
+
+class TutorialStandIn : public engine::Component {
+public:
+    void Start() override { game::ui::LoadingProgressBar::LoadSceneThroughBar("MainMenu"); }
+};
+
+} // namespace
 
 void RegisterScenes() {
     // Build index order: "Loading" is 0.
     engine::SceneManager::Register("Loading", BuildLoadingScene);
     engine::SceneManager::Register("MainMenu", BuildMainMenuScene);
-    // Built by the match, charm and tutorial screens to come; until then they hold nothing.
-    for (const char* name : {"Gameplay", "CharmsEquipment", "Tutorial"}) {
+    // Built by the match and charm screens to come; until then they hold nothing.
+    for (const char* name : {"Gameplay", "CharmsEquipment"}) {
         engine::SceneManager::Register(name, [] {});
     }
+    // Until the tutorial exists its scene goes straight back, as the tutorial does at its end: a first run
+    // then reaches the main menu (the login screen forwards a logged-in player) instead of an empty scene.
+    engine::SceneManager::Register(
+        "Tutorial", [] { engine::GameObject::Create("TutorialStandIn")->AddComponent<TutorialStandIn>(); });
 }
 
 void KeepDataPrivate() {

@@ -1,6 +1,7 @@
 #include "app/MainMenuScene.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/core/ServiceLocator.h"
 #include "game/net/EnergySystem.h"
 #include "game/ui/EnterNameViewController.h"
 #include "game/ui/EnterNameViewPrefab.h"
@@ -8,6 +9,7 @@
 #include "game/ui/LoginViewPrefab.h"
 #include "game/ui/MainMenuViewController.h"
 #include "game/ui/MainMenuViewPrefab.h"
+#include "game/ui/NetworkCheck.h"
 #include "game/ui/SettingViewController.h"
 #include "game/ui/SettingsViewPrefab.h"
 #include "game/ui/UiFactory.h"
@@ -56,6 +58,11 @@ void BuildMainMenuScene() {
     }
     for (game::ui::ViewBase* view : overlayViews) {
         views->AddView(view);
+    }
+    // The offline panel of the run's network watcher: while it shows, the screens take no input, also when
+    // it came up before this scene did.
+    if (auto* watcher = framework::core::ServiceLocator::Get<game::ui::NetworkCheck>("default")) {
+        views->AddOverlayUI(watcher->NetworkAlertPanel());
     }
     views->SetFirstActiveView("login_view");
 }

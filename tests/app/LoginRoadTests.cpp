@@ -61,8 +61,19 @@ TEST_F(LoginRoadTest, TheFirstRunGoesToTheTutorialScene) {
     StartClient();
     ASSERT_TRUE(WaitReady());
     TapLoginScreen();
-    EXPECT_TRUE(RunUntil([] { return engine::SceneManager::ActiveSceneName() == "Tutorial"; }, 4));
+    bool menuShown = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            menuShown = menuShown || IsShown(Menu());
+            return engine::SceneManager::ActiveSceneName() == "Tutorial";
+        },
+        4));
+    EXPECT_FALSE(menuShown); // only the tutorial
     EXPECT_TRUE(app.Logs().ContainsExact("Scene loaded: Tutorial"));
+    // The tutorial's stand-in goes back; the logged-in player lands on the main menu without a new login.
+    int logins = Requests("POST", "/auth/anonymous");
+    EXPECT_TRUE(RunUntil([] { return IsShown(Menu()); }, 4));
+    EXPECT_EQ(Requests("POST", "/auth/anonymous"), logins);
 }
 
 TEST_F(LoginRoadTest, ATapBeforeTheLoginEndsIsIgnoredAndAFailedLoginIsToldAndRetriedByATap) {
@@ -130,6 +141,50 @@ TEST_F(LoginRoadTest, EscapeAsksToQuitUnlessALoginRuns) {
               English("mainmenu_quit_game_confirm_tittle"));
     Tap(confirm->YesButton());
     EXPECT_TRUE(RunUntil([&] { return app.GetApp().HasQuit(); }, 2));
+}
+
+TEST_F(LoginRoadTest, ABrowserLoginComesBackThroughItsLinkAndOpensTheMenuWithTheNewAccount) {
+    engine::os::Preferences::SetInt("IsShowedTutorital", 1);
+    StartClient();
+    ASSERT_TRUE(WaitReady());
+    game::ui::LoginViewController* login = Login();
+    Tap(login->WaxButton());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].rfind(server.BaseUrl() + "/auth/ore?provider=google", 0), 0u) << opened[0];
+    EXPECT_TRUE(IsShown(login->WaitingView()));
+    EXPECT_TRUE(Busy());
+
+    // The player gives up waiting for the browser: the screen takes input again.
+    Tap(login, "CancelButton");
+    EXPECT_FALSE(IsShown(login->WaitingView()));
+    EXPECT_FALSE(Busy());
+
+    // The link still comes back: the new account's player and catalogues are fetched, the menu opens.
+    Tap(login->WaxButton());
+    server.SetState("/player/player_name", "Browser Player");
+    int players = Requests("GET", "/api/v1/player/me");
+    int catalogues = Requests("GET", "/api/v1/pet/genesis");
+    engine::os::DeepLinks::Deliver("menagerie://127.0.0.1:" + std::to_string(server.Port()));
+    ASSERT_TRUE(RunUntil([] { return IsShown(Menu()) && !IsShown(Login()); }, 5));
+    EXPECT_EQ(Requests("GET", "/api/v1/player/me"), players + 1);
+    EXPECT_TRUE(RunUntil([&] { return Requests("GET", "/api/v1/pet/genesis") == catalogues + 1; }, 3));
+    EXPECT_EQ(Menu()->PlayerCard()->NameText()->GetText(), "Browser Player");
+    EXPECT_FALSE(Busy());
+}
+
+TEST_F(LoginRoadTest, OfflineTheNetworkPanelShowsAndNothingIsSent) {
+    engine::net::ReachabilitySettings probe;
+    probe.url = "http://127.0.0.1:1/unreachable"; // nothing listens there
+    reachability = std::make_unique<engine::net::Reachability>(app.GetApp(), *http, probe);
+    app.LoadScene("Loading");
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::ActiveSceneName() == "MainMenu"; }, 10));
+    Settle(1.0);
+    EXPECT_TRUE(Busy()); // the offline panel holds the input
+    EXPECT_FALSE(IsShown(Login()->WaitingView()));
+    EXPECT_EQ(Requests("GET", "/maintenance"), 0);
+    EXPECT_EQ(Requests("POST", "/users/anonymous"), 0);
+    input.KeyPress(engine::ui::KeyCode::Escape);
+    EXPECT_FALSE(IsShown(Views()->GetConfirmDialog()));
 }
 
 TEST_F(LoginRoadTest, TheSessionFilesAreReadableByTheirOwnerOnly) {

@@ -221,6 +221,21 @@ TEST_F(MenuRoadTest, TheSettingsSwitchesShowTheStoredValuesAndWriteTheirKeys) {
     EXPECT_TRUE(IsShown(Menu()));
 }
 
+// A player reply without the run's inventory: the screens show what they can and go on.
+TEST_F(MenuRoadTest, APlayerWithoutAnInventoryBreaksNoScreen) {
+    nlohmann::json player = server.State("/player");
+    player.erase("inventory");
+    server.SetState("/player", player);
+    server.SetReply("GET", "/api/v1/player/me", player);
+    ReachMainMenu();
+    EXPECT_EQ(Child(Menu(), "Gold")->GetComponent<engine::ui::Text>()->GetText(), "-");
+    OpenPanel("ArenaButton");
+    EXPECT_FALSE(IsShown(Panel()->NewMatchButton()));
+    server.ClearReply("GET", "/api/v1/player/me");
+    Tap(Panel()->ContinueButton());
+    EXPECT_TRUE(SceneIs("Gameplay"));
+}
+
 TEST_F(MenuRoadTest, EscapeOnTheMainMenuAsksToQuit) {
     ReachMainMenu();
     Settle(0.5);

@@ -40,6 +40,7 @@
 #include "game/ui/AlertDialog.h"
 #include "game/ui/ConfirmDialog.h"
 #include "game/ui/EnterNameViewController.h"
+#include "game/ui/LoadingProgressBar.h"
 #include "game/ui/LoginViewController.h"
 #include "game/ui/MainMenuViewController.h"
 #include "game/ui/SettingViewController.h"
@@ -170,9 +171,14 @@ protected:
         ASSERT_TRUE(RunUntil([] { return engine::SceneManager::ActiveSceneName() == "MainMenu"; }, 10));
         ASSERT_TRUE(RunUntil([] { return IsShown(Login()); }, 2));
     }
+    // The transition bar of the scene change has hidden itself; until then it covers the screen.
+    static bool BarHidden() {
+        auto* bar = framework::core::ServiceLocator::Get<game::ui::LoadingProgressBar>("default");
+        return !bar || !bar->GetGameObject()->ActiveSelf();
+    }
     // The login screen has logged in and takes the tap.
     bool WaitReady(double limit = 15) {
-        return RunUntil([] { return Login() && Login()->IsReady() && !Busy(); }, limit);
+        return RunUntil([] { return Login() && Login()->IsReady() && !Busy() && BarHidden(); }, limit);
     }
     // A tap on the login screen away from its button.
     void TapLoginScreen() { input.Tap(engine::Vector2{960, 560}); }

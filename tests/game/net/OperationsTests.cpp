@@ -285,3 +285,21 @@ TEST_F(OperationsTests, CharmSaleAndPurchaseWriteGoldAndCount) {
     EXPECT_EQ(inventory->Gold, server.State("/player/inventory/gold").get<int>());
     EXPECT_EQ(players->Player()->totalCharms, serverCount); // the sale leaves the count alone
 }
+
+// The server drops the kept-alive connection just as the purchase goes out on it: the purchase reaches it
+// once and fails; it is never silently bought twice.
+TEST_F(OperationsTests, ACharmPurchaseOnAConnectionClosedUnansweredIsSentOnce) {
+    ASSERT_EQ(Run(ShapeOf(network->GetPlayerData())), Something); // the connection the purchase reuses
+    int gold = server.State("/player/inventory/gold").get<int>();
+    server.AddFailure("POST", "/api/v1/charm/buy", Failure::Of(Failure::Kind::CloseReused).Times(1));
+    EXPECT_EQ(Run(ShapeOf(network->BuyCharmRequest("genesis-clover"))), Nothing);
+    int sent = 0;
+    for (const auto& request : server.Requests()) {
+        sent += request.path == "/api/v1/charm/buy";
+    }
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(server.State("/player/inventory/gold").get<int>(), gold);
+
+    EXPECT_EQ(Run(ShapeOf(network->BuyCharmRequest("genesis-clover"))), Something); // the player tries again
+    EXPECT_LT(server.State("/player/inventory/gold").get<int>(), gold);
+}
