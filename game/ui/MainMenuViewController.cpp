@@ -192,12 +192,17 @@ void MainMenuViewController::OnSettingClick() {
     }
 }
 
-void MainMenuViewController::OpenScreen(const char* viewName, const char* analyticsEvent) {
+bool MainMenuViewController::OpenScreen(const char* viewName, const char* analyticsEvent) {
     Analytics::LogEvent(analyticsEvent);
-    if (ViewManager* views = ViewManager::Instance()) {
-        views->ShowViewByName(viewName);
+    ViewManager* views = ViewManager::Instance();
+    // A scene without that screen keeps the menu: closing it would leave nothing that takes input.
+    if (!views || !views->GetViewByName(viewName)) {
+        engine::Log::Warning(std::string("The main menu has no screen \"") + viewName + "\" to open");
+        return false;
     }
+    views->ShowViewByName(viewName);
     Close();
+    return true;
 }
 
 void MainMenuViewController::OnShopClick() {
@@ -209,15 +214,11 @@ void MainMenuViewController::OnInventoryClick() {
 }
 
 void MainMenuViewController::OnLibraryClick() {
-    Analytics::LogEvent("index_click");
     SetActive(_newMissionPing, false);
-    if (ViewManager* views = ViewManager::Instance()) {
-        views->ShowViewByName(LibraryView);
-    }
     if (auto* toast = _missionNotification.Get()) {
         toast->MarkAsRead();
     }
-    Close();
+    OpenScreen(LibraryView, "index_click");
 }
 
 void MainMenuViewController::OnLeaderboardClick() {

@@ -88,7 +88,8 @@ public:
     void Reflect(engine::Visitor& visitor) override;
 
 private:
-    void OpenScreen(const char* viewName, const char* analyticsEvent);
+    // Logs the event, shows the screen and closes the menu; false (the menu stays) without such a screen.
+    bool OpenScreen(const char* viewName, const char* analyticsEvent);
     static void TellFailure();
 
     engine::Ref<engine::GameObject> _guestInfo;

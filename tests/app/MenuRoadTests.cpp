@@ -236,6 +236,24 @@ TEST_F(MenuRoadTest, APlayerWithoutAnInventoryBreaksNoScreen) {
     EXPECT_TRUE(SceneIs("Gameplay"));
 }
 
+// The screens the menu's buttons open come with their own scene builders; until one is there, its button
+// keeps the player on the menu instead of closing it onto nothing.
+TEST_F(MenuRoadTest, AButtonWhoseScreenIsNotInTheSceneKeepsTheMenu) {
+    ReachMainMenu();
+    const std::pair<const char*, const char*> buttons[] = {{"ShopButton", "shop_view"},
+                                                           {"InventoryButton", "inventory_view"},
+                                                           {"LibraryButton", "library_view"},
+                                                           {"LeaderboardButton", "leader_board_view"},
+                                                           {"MailButton", "mail_center"}};
+    for (const auto& [button, view] : buttons) {
+        if (Views()->GetViewByName(view)) {
+            continue; // that screen is built: its own tests take the road
+        }
+        Tap(Menu(), button);
+        EXPECT_TRUE(IsShown(Menu())) << button;
+    }
+}
+
 TEST_F(MenuRoadTest, EscapeOnTheMainMenuAsksToQuit) {
     ReachMainMenu();
     Settle(0.5);
