@@ -151,6 +151,7 @@ void BM_BattlePlayback(benchmark::State& state) {
     battle->SetFastSpeed(true);
     battle->SetAutoPlay(true);
 
+    int turnsPlayed = 0;
     // Plays one fight; the ticks while it plays and the objects made from its first action to its end.
     auto play = [&](double& total, double& worst, long long& ticks, uint64_t& made) {
         battle->InitBattleData(fight);
@@ -170,9 +171,15 @@ void BM_BattlePlayback(benchmark::State& state) {
             app.Tick(kFrame);
         }
         made = NextObjectId() - firstAction - 1;
+        turnsPlayed = battle->TurnNumber();
         battle->ResetBattleData();
         app.Tick(kFrame);
     };
+    // Anything the playback reports (a skipped or failed action) would make the figures meaningless.
+    int errors = 0;
+    int sink = engine::Log::AddSink([&](const engine::LogEntry& entry) {
+        errors += entry.level == engine::LogLevel::Error || entry.level == engine::LogLevel::Exception;
+    });
     double total = 0, worst = 0;
     long long ticks = 0;
     uint64_t made = 0;
@@ -186,6 +193,9 @@ void BM_BattlePlayback(benchmark::State& state) {
     state.counters["worst_tick_ms"] = worst * 1000;
     state.counters["ticks_per_fight"] = static_cast<double>(ticks) / static_cast<double>(state.iterations());
     state.counters["objects_per_action"] = static_cast<double>(made) / kTurns;
+    state.counters["turns_played"] = turnsPlayed;
+    state.counters["errors"] = errors;
+    engine::Log::RemoveSink(sink);
     framework::core::ServiceLocator::Clear();
 }
 BENCHMARK(BM_BattlePlayback)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -3,8 +3,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/world/Camera.h"
 #include "game/battle/BattleAnalytics.h"
 #include "game/battle/BuffStatAction.h"
+#include "game/battle/CameraForIpadDevice.h"
 #include "game/battle/CameraShake.h"
 #include "game/battle/CheckDeadAnim.h"
 #include "game/battle/GhostObj.h"
@@ -12,6 +14,7 @@
 #include "game/battle/LoseEnergyObj.h"
 #include "game/battle/ShakeScaleAnim.h"
 #include "game/ui/GameConstant.h"
+#include "game/ui/IIpadDeviceHolder.h"
 #include "tests/game/battle/BoardFixture.h"
 
 namespace battle_tests {
@@ -96,6 +99,22 @@ TEST_F(HelperTest, ACameraShakeDuringAnotherIsDroppedAndTheCameraComesHome) {
     app->RunFor(1);
     EXPECT_FALSE(shake->IsShaking());
     EXPECT_EQ(shake->GetTransform()->LocalPosition(), Vector3::Zero());
+}
+
+TEST_F(HelperTest, TheTabletFlagWidensTheCameraOnlyWhenItWakes) {
+    struct Tablet : game::ui::IIpadDeviceHolder {
+        void SetIpadDevice() override { flag = true; }
+        bool IsIpadDevice() const override { return flag; }
+        bool flag = false;
+    };
+    auto tablet = std::make_shared<Tablet>();
+    framework::core::ServiceLocator::Add<game::ui::IIpadDeviceHolder>(tablet, true, "default");
+    EXPECT_FLOAT_EQ(game::battle::BattleBoardPrefab::BuildCamera()->OrthographicSize(),
+                    game::battle::BattleBoardPrefab::CameraSize);
+    tablet->SetIpadDevice(); // raised later in the scene: the next camera takes it
+    EXPECT_FLOAT_EQ(board.camera->OrthographicSize(), game::battle::BattleBoardPrefab::CameraSize);
+    EXPECT_FLOAT_EQ(game::battle::BattleBoardPrefab::BuildCamera()->OrthographicSize(),
+                    game::battle::CameraForIpadDevice::DefaultOrthographicSize);
 }
 
 TEST_F(HelperTest, ADeadPetFliesToItsSidesEdgeAndALivingOneWithoutHopDoesNothing) {
