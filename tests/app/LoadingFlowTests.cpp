@@ -8,13 +8,19 @@
 
 #include "app/ClientApp.h"
 #include "app/LoadingScene.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/os/Paths.h"
 #include "engine/os/Preferences.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Screen.h"
 #include "framework/core/ServiceLocator.h"
+#include "game/net/LogoutCommand.h"
+#include "game/ui/AudioManager.h"
 #include "game/ui/LoadingProgressBar.h"
+#include "game/ui/NetworkCheck.h"
+#include "game/ui/PoolingManager.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -58,6 +64,58 @@ TEST(LoadingFlowTest, TheClientGoesFromTheSplashThroughTheBarToTheMainMenu) {
         app.RunFor(0.6);
         EXPECT_FALSE(bar->GetGameObject()->ActiveSelf());
         EXPECT_TRUE(app.Logs().ContainsExact("Scene loaded: MainMenu"));
+        EXPECT_EQ(app.Logs().Count(engine::LogLevel::Error), 0);
+    }
+    engine::SceneManager::ClearRegistrations();
+    framework::core::ServiceLocator::Clear();
+    engine::os::Paths::SetDataDir("");
+    std::filesystem::remove_all(folder);
+}
+
+// The run-long services are built by the first "Loading" scene only: a logout loads it again.
+TEST(LoadingFlowTest, TheRunLongServicesExistOnceAfterALogout) {
+    char pattern[] = "/tmp/menagerie-logout-XXXXXX";
+    std::string folder = ::mkdtemp(pattern);
+    engine::os::Paths::SetDataDir(folder);
+    engine::os::Preferences::Reload();
+    framework::core::ServiceLocator::Clear();
+    {
+        testing_support::TestApp app;
+        ASSERT_TRUE(app::LoadClientData());
+        app::RegisterScenes();
+        app.LoadScene("Loading");
+        auto activeScene = [](const char* name) {
+            return [name] { return engine::SceneManager::ActiveSceneName() == name; };
+        };
+        ASSERT_TRUE(app.RunUntil(activeScene("MainMenu"), 8));
+        game::net::LogoutCommand().ProcessLogout();
+        app.Step(1);
+        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Loading");
+        // Until the loader screen shows again, with its bar and the menu music.
+        ASSERT_TRUE(app.RunUntil(
+            [] {
+                auto* bar = framework::core::ServiceLocator::Get<game::ui::LoadingProgressBar>("default");
+                return bar && bar->GetGameObject()->ActiveInHierarchy();
+            },
+            5));
+
+        using namespace game::ui;
+        EXPECT_EQ(engine::FindObjectsOfType<AudioManager>(true).size(), 1u);
+        EXPECT_EQ(engine::FindObjectsOfType<PoolingManager>(true).size(), 1u);
+        EXPECT_EQ(engine::FindObjectsOfType<NetworkCheck>(true).size(), 1u);
+        EXPECT_EQ(engine::FindObjectsOfType<LoadingProgressBar>(true).size(), 1u);
+        int menuMusic = 0;
+        for (auto* source : engine::FindObjectsOfType<engine::audio::AudioSource>(true)) {
+            menuMusic += source->IsPlaying() && source->Clip() && source->Clip()->Name() == "bgm_main";
+        }
+        EXPECT_EQ(menuMusic, 1);
+        // The kept services are found again through the registry the logout cleared.
+        using framework::core::ServiceLocator;
+        EXPECT_NE(ServiceLocator::Get<AudioManager>("default"), nullptr);
+        EXPECT_NE(ServiceLocator::Get<PoolingManager>("default"), nullptr);
+        EXPECT_NE(ServiceLocator::Get<NetworkCheck>("default"), nullptr);
+        EXPECT_NE(ServiceLocator::Get<LoadingProgressBar>("default"), nullptr);
+        EXPECT_TRUE(app.RunUntil(activeScene("MainMenu"), 8)); // and the run goes on
         EXPECT_EQ(app.Logs().Count(engine::LogLevel::Error), 0);
     }
     engine::SceneManager::ClearRegistrations();
