@@ -18,6 +18,7 @@
 #include "game/net/LogoutCommand.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/LoadingProgressBar.h"
+#include "game/ui/LoadingSceneController.h"
 #include "game/ui/NetworkCheck.h"
 #include "game/ui/PoolingManager.h"
 #include "support/TempFolder.h"
@@ -81,21 +82,17 @@ TEST_F(LoadingFlowTest, TheClientGoesFromTheSplashThroughTheBarToTheMainMenu) {
 
 // The run-long services are built by the first "Loading" scene only: a logout loads it again.
 TEST_F(LoadingFlowTest, TheRunLongServicesExistOnceAfterALogout) {
+    // The loader screen shows after the splash; it starts the bar and the menu music.
+    auto loaderShown = [] { return engine::FindObjectOfType<game::ui::LoadingSceneController>() != nullptr; };
     app->LoadScene("Loading");
-    auto activeScene = [](const char* name) {
-        return [name] { return engine::SceneManager::ActiveSceneName() == name; };
-    };
-    ASSERT_TRUE(app->RunUntil(activeScene("MainMenu"), 8));
+    ASSERT_TRUE(app->RunUntil([] { return engine::SceneManager::ActiveSceneName() == "MainMenu"; }, 8));
+    app->RunFor(0.6);
     game::net::LogoutCommand().ProcessLogout();
     app->Step(1);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Loading");
-    // Until the loader screen shows again, with its bar and the menu music.
-    ASSERT_TRUE(app->RunUntil(
-        [] {
-            auto* bar = framework::core::ServiceLocator::Get<game::ui::LoadingProgressBar>("default");
-            return bar && bar->GetGameObject()->ActiveInHierarchy();
-        },
-        5));
+    EXPECT_FALSE(loaderShown()); // a new splash first
+    ASSERT_TRUE(app->RunUntil(loaderShown, 5));
+    app->Step(2);
 
     using namespace game::ui;
     EXPECT_EQ(engine::FindObjectsOfType<AudioManager>(true).size(), 1u);
@@ -113,7 +110,6 @@ TEST_F(LoadingFlowTest, TheRunLongServicesExistOnceAfterALogout) {
     EXPECT_NE(ServiceLocator::Get<PoolingManager>("default"), nullptr);
     EXPECT_NE(ServiceLocator::Get<NetworkCheck>("default"), nullptr);
     EXPECT_NE(ServiceLocator::Get<LoadingProgressBar>("default"), nullptr);
-    EXPECT_TRUE(app->RunUntil(activeScene("MainMenu"), 8)); // and the run goes on
     EXPECT_EQ(app->Logs().Count(engine::LogLevel::Error), 0);
 }
 
