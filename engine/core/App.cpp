@@ -67,6 +67,7 @@ void App::Tick(double dt) {
     RunPhase(TickPhase::Input);
     rt.currentPhase = 3;
     RunPhase(TickPhase::Transfers);
+    rt.ResumeCancelledAwaiters();
     MainThread::Drain();
     rt.RunTaskTimers();
     rt.currentPhase = 4;

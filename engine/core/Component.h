@@ -37,6 +37,7 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Sent to every component that has woken, enabled or not, active or not (never to one not yet woken).
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationQuit() {}
 
@@ -76,6 +77,7 @@ private:
     bool _started = false;
     bool _onEnableCalled = false; // OnEnable ran and OnDisable has not yet
     bool _destroyQueued = false;
+    bool _destroying = false; // its destroy hooks are running: it is not woken or enabled again
     std::unordered_map<std::string, std::function<void()>> _invokeMethods;
 };
 

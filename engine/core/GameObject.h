@@ -122,6 +122,8 @@ private:
     bool _activeInHierarchy = false;
     bool _destroyQueued = false;
     bool _awaitingWake = false; // created during a build that has not ended yet
+    bool _destroying = false;   // its destroy hooks are running: nothing on it wakes or is enabled again
+    unsigned long long _orderMark = 0; // scratch of Runtime::ParentsFirst
     bool _survivesSceneLoads = false;
     int _layer = 0;
     int _scene = 0;

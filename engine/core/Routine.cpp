@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Task.h"
 
 namespace engine {
 
@@ -100,5 +101,26 @@ void WaitWhile::await_suspend(std::coroutine_handle<> h) const {
         s->conditionValue = false;
     }
 }
+
+namespace detail {
+
+void RoutineWaitForTask(std::coroutine_handle<> h, TaskPromiseBase* task) {
+    if (RoutineState* s = WaitingRoutine(h, WaitKind::Task)) {
+        // The wait holds a reference, so the task stays readable until the scheduler has seen it end.
+        ++task->refs;
+        std::shared_ptr<TaskPromiseBase> held(task, [](TaskPromiseBase* p) { p->Release(); });
+        s->condition = [held] { return held->done || held->IsCancelled(); };
+        s->conditionValue = true;
+    }
+}
+
+void RoutineWaitForFlag(std::coroutine_handle<> h, std::shared_ptr<const bool> flag) {
+    if (RoutineState* s = WaitingRoutine(h, WaitKind::Task)) {
+        s->condition = [flag] { return *flag; };
+        s->conditionValue = true;
+    }
+}
+
+} // namespace detail
 
 } // namespace engine

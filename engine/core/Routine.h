@@ -14,7 +14,7 @@ class Routine;
 struct RoutineState;
 
 // What a suspended routine waits for.
-enum class WaitKind { None, NextFrame, Seconds, SecondsRealtime, EndOfFrame, Condition, Nested };
+enum class WaitKind { None, NextFrame, Seconds, SecondsRealtime, EndOfFrame, Condition, Nested, Task };
 
 namespace detail {
 // The routine currently being resumed; waits record themselves on it.
@@ -135,8 +135,8 @@ struct RoutineState {
     WaitKind wait = WaitKind::None;
     double due = 0;     // seconds waits: scaled or unscaled time at which to resume
     long long frame = 0; // the frame that issued the wait
-    std::function<bool()> condition;
-    bool conditionValue = true; // WaitUntil: true; WaitWhile: false
+    std::function<bool()> condition; // condition and task waits
+    bool conditionValue = true; // WaitUntil: true; WaitWhile: false; task waits: true
     bool running = false;
     bool stopped = false;
     bool finished = false;

@@ -38,6 +38,7 @@ Runtime::~Runtime() {
     for (auto& r : _routines) {
         r->stopped = true;
         r->root = Routine();
+        r->condition = nullptr;
     }
     _routines.clear();
     _pendingStart.clear();
@@ -88,6 +89,7 @@ GameObject* Runtime::NewObject(const std::string& name, Transform* parent, std::
         object->_scene = parent->GetGameObject()->_scene;
         object->_survivesSceneLoads = parent->GetGameObject()->_survivesSceneLoads;
         object->_activeInHierarchy = parent->GetGameObject()->_activeInHierarchy;
+        object->_destroying = parent->GetGameObject()->_destroying; // goes with the parent, unwoken
     } else {
         _roots.push_back(object);
         object->_activeInHierarchy = true;
@@ -124,7 +126,8 @@ void Runtime::Wake(GameObject* object) {
 
 void Runtime::ActivateComponent(Component* c) {
     GameObject* go = c->_gameObject;
-    if (c->IsDestroyed() || !go->_activeInHierarchy) {
+    // Nothing wakes or is enabled while it is being destroyed: its OnEnable could not be matched.
+    if (c->IsDestroyed() || c->_destroying || go->_destroying || !go->_activeInHierarchy) {
         return;
     }
     if (!c->_awoken) {
@@ -148,6 +151,34 @@ void Runtime::DeactivateComponent(Component* c) {
         c->_onEnableCalled = false;
         Guard([c] { c->OnDisable(); });
     }
+}
+
+void Runtime::ParentsFirst(std::vector<GameObject*>& objects) {
+    // Creation order, except that an object listed after its descendants moves before them.
+    if (objects.size() < 2) {
+        return;
+    }
+    const unsigned long long listed = ++_orderEpoch;
+    const unsigned long long placed = ++_orderEpoch;
+    for (GameObject* o : objects) {
+        o->_orderMark = listed;
+    }
+    std::vector<GameObject*> out;
+    out.reserve(objects.size());
+    std::vector<GameObject*> chain;
+    for (GameObject* o : objects) {
+        chain.clear();
+        for (GameObject* a = o; a && a->_orderMark != placed; a = a->Parent()) {
+            if (a->_orderMark == listed) {
+                chain.push_back(a);
+            }
+        }
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            (*it)->_orderMark = placed;
+            out.push_back(*it);
+        }
+    }
+    objects.swap(out);
 }
 
 void Runtime::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
@@ -181,16 +212,18 @@ void Runtime::ApplyActivity(GameObject* object) {
     auto byCreation = [](GameObject* a, GameObject* b) { return a->InstanceId() < b->InstanceId(); };
     std::sort(activated.begin(), activated.end(), byCreation);
     std::sort(deactivated.begin(), deactivated.end(), byCreation);
+    ParentsFirst(activated);
+    ParentsFirst(deactivated);
     for (GameObject* o : deactivated) {
         for (auto& c : o->_components) {
             StopRoutinesOf(c.get());
         }
     }
     for (GameObject* o : deactivated) {
-        if (o->IsDestroyed() || o->_activeInHierarchy) {
-            continue; // a hook reactivated it
-        }
         for (size_t i = 0; i < o->_components.size(); ++i) {
+            if (o->IsDestroyed() || o->_activeInHierarchy) {
+                break; // a hook reactivated it: the components not yet disabled stay enabled
+            }
             DeactivateComponent(o->_components[i].get());
         }
     }
@@ -256,6 +289,8 @@ void Runtime::EndBuild() {
     }
     auto pending = std::move(_pendingWake);
     _pendingWake.clear();
+    std::erase_if(pending, [](GameObject* o) { return o->IsDestroyed(); });
+    ParentsFirst(pending);
     for (GameObject* o : pending) {
         // Activity may have been changed by the builder after creation; recompute from the parents.
         if (o->IsDestroyed()) {
@@ -301,56 +336,79 @@ void Runtime::DestroyNow(Object* object) {
     }
 }
 
-void Runtime::DestroyObjectNow(GameObject* object) {
-    if (object->IsDestroyed()) {
-        return;
-    }
-    std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
-    for (GameObject* o : subtree) {
+void Runtime::RunDestroyHooks(const std::vector<GameObject*>& objects) {
+    for (GameObject* o : objects) {
         for (auto& c : o->_components) {
             StopRoutinesOf(c.get());
         }
     }
-    for (GameObject* o : subtree) {
+    for (GameObject* o : objects) {
         for (size_t i = 0; i < o->_components.size(); ++i) {
             DeactivateComponent(o->_components[i].get());
         }
     }
-    for (GameObject* o : subtree) {
+    for (GameObject* o : objects) {
         for (size_t i = 0; i < o->_components.size(); ++i) {
             Component* c = o->_components[i].get();
             if (c->_awoken && !c->IsDestroyed()) {
+                DeactivateComponent(c); // enabled by an earlier hook of this destroy
                 Guard([c] { c->OnDestroy(); });
             }
         }
     }
-    // A hook may have destroyed part of the subtree already.
-    if (object->IsDestroyed()) {
-        return;
+}
+
+void Runtime::DestroyObjectNow(GameObject* object) {
+    if (object->IsDestroyed() || object->_destroying) {
+        return; // already going (a hook destroying it again, or a descendant, during its own destroy)
     }
-    subtree.clear();
-    CollectSubtree(object, subtree);
-    Transform* t = object->_transform;
-    if (t->_parent) {
-        std::erase(t->_parent->_children, t);
-        t->_parent->OnHierarchyChanged();
-        t->_parent = nullptr;
-    } else {
-        std::erase(_roots, object);
-    }
-    for (GameObject* o : subtree) {
-        for (auto& c : o->_components) {
-            StopRoutinesOf(c.get()); // routines started by OnDisable or OnDestroy
-            c->MarkDestroyed();
+    // Hooks may parent new objects under the subtree; they get their hooks in a further round.
+    std::vector<GameObject*> handled;
+    for (int round = 0; round < 8 && !object->IsDestroyed(); ++round) {
+        std::vector<GameObject*> subtree, fresh;
+        CollectSubtree(object, subtree);
+        for (GameObject* o : subtree) {
+            if (!o->_destroying) {
+                o->_destroying = true;
+                fresh.push_back(o);
+            }
         }
-        o->MarkDestroyed();
+        if (fresh.empty()) {
+            break;
+        }
+        RunDestroyHooks(fresh);
+        handled.insert(handled.end(), fresh.begin(), fresh.end());
     }
-    for (GameObject* o : subtree) {
-        _deadObjects.push_back(std::move(_objects[o->_slot]));
-        ++_deadSlots;
+    if (!object->IsDestroyed()) {
+        std::vector<GameObject*> subtree;
+        CollectSubtree(object, subtree);
+        Transform* t = object->_transform;
+        if (t->_parent) {
+            std::erase(t->_parent->_children, t);
+            t->_parent->OnHierarchyChanged();
+            t->_parent = nullptr;
+        } else {
+            std::erase(_roots, object);
+        }
+        for (GameObject* o : subtree) {
+            for (auto& c : o->_components) {
+                StopRoutinesOf(c.get()); // routines started by OnDisable or OnDestroy
+                c->MarkDestroyed();
+            }
+            o->MarkDestroyed();
+        }
+        for (GameObject* o : subtree) {
+            _deadObjects.push_back(std::move(_objects[o->_slot]));
+            ++_deadSlots;
+        }
+        _orderDirty = true;
     }
-    _orderDirty = true;
+    // Objects a hook moved out of the subtree live on (destroyed memory is kept until the tick's end).
+    for (GameObject* o : handled) {
+        if (!o->IsDestroyed()) {
+            o->_destroying = false;
+        }
+    }
 }
 
 void Runtime::DestroyComponentNow(Component* c) {
@@ -362,8 +420,15 @@ void Runtime::DestroyComponentNow(Component* c) {
         Log::Error("A Transform cannot be destroyed on its own; destroy its GameObject instead");
         return;
     }
+    if (c->_destroying) {
+        return;
+    }
+    c->_destroying = true;
     StopRoutinesOf(c);
     DeactivateComponent(c);
+    if (c->IsDestroyed()) {
+        return; // its object went inside OnDisable, with its OnDestroy
+    }
     if (c->_awoken) {
         Guard([c] { c->OnDestroy(); });
     }
@@ -385,12 +450,22 @@ void Runtime::DestroyAll(bool includeSurvivors) {
     if (includeSurvivors) {
         _tearingDown = true;
     }
-    auto roots = _roots;
-    for (GameObject* root : roots) {
-        if (!root->IsDestroyed() && (includeSurvivors || !root->_survivesSceneLoads)) {
+    // Hooks of the objects going may create new ones (in the same scene); those go too.
+    for (int round = 0; round < 16; ++round) {
+        std::vector<GameObject*> going;
+        for (GameObject* root : _roots) {
+            if (!root->IsDestroyed() && (includeSurvivors || !root->_survivesSceneLoads)) {
+                going.push_back(root);
+            }
+        }
+        if (going.empty()) {
+            return;
+        }
+        for (GameObject* root : going) {
             DestroyObjectNow(root);
         }
     }
+    Log::Error("Destroy hooks kept creating objects; the last ones created are left");
 }
 
 void Runtime::RebuildOrder() {
@@ -573,16 +648,23 @@ void Runtime::RunRoutines(bool endOfFrame) {
             case WaitKind::Condition:
                 ready = state->frame < frameCount && state->condition() == state->conditionValue;
                 break;
+            case WaitKind::Task: ready = state->condition(); break;
             default: break;
             }
         }
-        if (ready) {
+        if (ready && state->wait == WaitKind::Task) {
+            // The wait keeps its task until the step has read the result; the step may wait for another.
+            std::function<bool()> awaited;
+            awaited.swap(state->condition);
+            Resume(state);
+        } else if (ready) {
             Resume(state);
         }
     }
     std::erase_if(_routines, [](const std::shared_ptr<RoutineState>& s) {
         if (s->stopped && !s->running) {
             s->root = Routine();
+            s->condition = nullptr;
             return true;
         }
         return false;
@@ -596,32 +678,48 @@ void Runtime::AddInvoke(Component* target, const std::string& name, double delay
 }
 
 void Runtime::CancelInvokes(Component* target, const std::string* name) {
-    std::erase_if(_invokes, [&](const InvokeEntry& e) {
+    auto matches = [&](const InvokeEntry& e) {
         return e.target.GetObject() == target && (!name || e.name == *name);
-    });
+    };
+    std::erase_if(_invokes, matches);
+    // Calls of this tick not yet run are cancelled too.
+    for (size_t i = _firingNext; i < _firing.size(); ++i) {
+        if (matches(_firing[i])) {
+            _firing[i].target.Reset();
+        }
+    }
 }
 
 bool Runtime::HasInvoke(const Component* target, const std::string* name) const {
-    return std::any_of(_invokes.begin(), _invokes.end(), [&](const InvokeEntry& e) {
+    auto matches = [&](const InvokeEntry& e) {
         return e.target.GetObject() == target && (!name || e.name == *name);
-    });
+    };
+    return std::any_of(_invokes.begin(), _invokes.end(), matches) ||
+           std::any_of(_firing.begin() + static_cast<std::ptrdiff_t>(std::min(_firingNext, _firing.size())),
+                       _firing.end(), matches);
 }
 
 void Runtime::RunInvokes() {
     std::erase_if(_invokes, [](const InvokeEntry& e) { return !e.target; }); // dropped with their object
-    std::vector<InvokeEntry> due;
+    _firing.clear();
+    _firingNext = 0;
     for (auto it = _invokes.begin(); it != _invokes.end();) {
         if (it->due <= time + kTimeSlack) {
-            due.push_back(std::move(*it));
+            _firing.push_back(std::move(*it));
             it = _invokes.erase(it);
         } else {
             ++it;
         }
     }
-    std::stable_sort(due.begin(), due.end(), [](const InvokeEntry& a, const InvokeEntry& b) {
+    if (_firing.empty()) {
+        return;
+    }
+    std::stable_sort(_firing.begin(), _firing.end(), [](const InvokeEntry& a, const InvokeEntry& b) {
         return a.due != b.due ? a.due < b.due : a.seq < b.seq;
     });
-    for (auto& e : due) {
+    // The calls stay listed until they run, so an earlier call can see and cancel a later one.
+    while (_firingNext < _firing.size()) {
+        InvokeEntry e = std::move(_firing[_firingNext++]);
         auto* target = static_cast<Component*>(e.target.GetObject());
         if (!target) {
             continue;
@@ -634,6 +732,42 @@ void Runtime::RunInvokes() {
                 Log::Warning("Invoke: no method named '" + e.name + "' on '" + target->GetGameObject()->Name() + "'");
             }
         });
+    }
+    _firing.clear();
+    _firingNext = 0;
+}
+
+// ---- Tasks ----
+
+void Runtime::AddOwnedTask(detail::TaskPromiseBase* p) {
+    _ownedTasks.push_back(p);
+}
+
+void Runtime::RemoveOwnedTask(detail::TaskPromiseBase* p) {
+    auto it = std::find(_ownedTasks.begin(), _ownedTasks.end(), p);
+    if (it != _ownedTasks.end()) {
+        *it = _ownedTasks.back();
+        _ownedTasks.pop_back();
+    }
+}
+
+void Runtime::ResumeCancelledAwaiters() {
+    if (_ownedTasks.empty()) {
+        return;
+    }
+    // Tasks whose owner went while something awaits them: the awaited task itself resumes (and ends)
+    // only when what it waits for comes in, which may be never, so its awaiter is told now.
+    std::vector<std::pair<std::coroutine_handle<>, detail::TaskPromiseBase*>> awaiters;
+    for (detail::TaskPromiseBase* p : _ownedTasks) {
+        if (p->continuation && p->IsCancelled()) {
+            awaiters.emplace_back(std::exchange(p->continuation, {}),
+                                  std::exchange(p->continuationPromise, nullptr));
+        }
+    }
+    // An awaiter suspended on a detached task is held by its own body until it is resumed or cancelled
+    // here, so each pair stays valid while the ones before it run.
+    for (auto& [h, p] : awaiters) {
+        detail::ResumeTask(h, p);
     }
 }
 

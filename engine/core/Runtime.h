@@ -43,6 +43,7 @@ public:
     // Destruction.
     void QueueDestroy(Object* object);
     void DestroyNow(Object* object);
+    // Destroys every root (the survivors too, when asked); objects that hooks create meanwhile go as well.
     void DestroyAll(bool includeSurvivors);
     // True while the whole world goes (the app quits or is destroyed), survivors included.
     bool IsTearingDown() const { return _tearingDown; }
@@ -60,6 +61,10 @@ public:
 
     // Task timers.
     void AddTaskTimer(double dueUnscaled, std::coroutine_handle<> h, detail::TaskPromiseBase* p);
+    // Tasks owned by components, so their awaiters hear at once when the owner is destroyed.
+    void AddOwnedTask(detail::TaskPromiseBase* p);
+    void RemoveOwnedTask(detail::TaskPromiseBase* p);
+    void ResumeCancelledAwaiters();
 
     // Clock.
     double time = 0, unscaledTime = 0, deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
@@ -77,6 +82,9 @@ public:
     void RunLateUpdates();
     void RunDestroys();
     void CollectGarbage();
+    // Quit and pause notices go, in hierarchy order, to every component that has woken: disabled ones
+    // and ones on objects deactivated since included. A component that never woke gets none, as it gets
+    // no OnDestroy: none of its hooks has run, so it has set up nothing to save or let go.
     void SendApplicationQuit();
     void SendApplicationPause(bool paused);
 
@@ -94,8 +102,11 @@ private:
     void FinishRoutine(RoutineState& state);
     void RebuildOrder();
     void CollectSubtree(GameObject* object, std::vector<GameObject*>& out);
+    void ParentsFirst(std::vector<GameObject*>& objects);
+    void RunDestroyHooks(const std::vector<GameObject*>& objects);
 
     unsigned long long _generation;
+    unsigned long long _orderEpoch = 0;
     bool _tearingDown = false;
 
     std::vector<std::unique_ptr<GameObject>> _objects; // creation order; null slots are compacted
@@ -121,6 +132,8 @@ private:
         unsigned long long seq;
     };
     std::vector<InvokeEntry> _invokes;
+    std::vector<InvokeEntry> _firing; // the calls due in this tick, run from _firingNext on
+    size_t _firingNext = 0;
     unsigned long long _invokeSeq = 0;
 
     struct TaskTimer {
@@ -130,6 +143,7 @@ private:
         unsigned long long seq;
     };
     std::vector<TaskTimer> _taskTimers;
+    std::vector<detail::TaskPromiseBase*> _ownedTasks;
     unsigned long long _timerSeq = 0;
 };
 

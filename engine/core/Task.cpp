@@ -7,7 +7,19 @@
 namespace engine {
 namespace detail {
 
+void TaskPromiseBase::RegisterOwned(TaskPromiseBase* promise) {
+    if (Runtime* rt = Runtime::TryGet()) {
+        rt->AddOwnedTask(promise);
+        promise->registeredIn = rt->Generation();
+    }
+}
+
 TaskPromiseBase::~TaskPromiseBase() {
+    if (registeredIn != 0) {
+        if (Runtime* rt = Runtime::TryGet(); rt && rt->Generation() == registeredIn) {
+            rt->RemoveOwnedTask(this);
+        }
+    }
     if (error && !errorObserved) {
         // Nobody awaited this task's failure: report it rather than lose it.
         try {
@@ -32,11 +44,12 @@ void TaskPromiseBase::Cancel() {
     }
     done = true;
     cancelled = true;
-    TaskPromiseBase* next = continuationPromise;
-    continuation = {};
-    continuationPromise = nullptr;
-    if (next) {
-        next->Cancel();
+    std::coroutine_handle<> next = std::exchange(continuation, {});
+    TaskPromiseBase* nextPromise = std::exchange(continuationPromise, nullptr);
+    if (nextPromise && nextPromise->IsCancelled()) {
+        nextPromise->Cancel();
+    } else if (next) {
+        PostResume(next, nextPromise); // its await throws TaskCancelled; the awaiter's Task keeps this frame
     }
     Release(); // the body will not run again
 }

@@ -4,15 +4,25 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 
 class Component;
+
+// Thrown at the await of a task that was cancelled because the component owning it was destroyed.
+// The awaiter, when it lives on, can catch it and run its clean-up; an awaiter owned by the same
+// destroyed component is cancelled with it and never sees it.
+class TaskCancelled : public std::runtime_error {
+public:
+    TaskCancelled() : std::runtime_error("The task was cancelled: its owner was destroyed") {}
+};
 
 namespace detail {
 
@@ -29,11 +39,14 @@ public:
     bool cancelled = false;
     std::exception_ptr error;
     bool errorObserved = false;
-    int refs = 2; // the Task object and the running body
+    int refs = 2;                        // the Task object and the running body
+    unsigned long long registeredIn = 0; // the world whose owned-task list holds it
 
     virtual ~TaskPromiseBase();
-    bool IsCancelled() const { return cancelled || (hasOwner && !owner); }
-    // Ends a task that can no longer resume; tasks waiting for it end too.
+    // A task that finished normally stays finished when its owner goes later.
+    bool IsCancelled() const { return cancelled || (!done && hasOwner && !owner); }
+    // Ends a task that can no longer resume. A task waiting for it is cancelled too when its own owner
+    // is gone; otherwise it resumes (in a later tick) and its await throws TaskCancelled.
     void Cancel();
     void Release();
     virtual std::coroutine_handle<> Handle() = 0;
@@ -56,9 +69,18 @@ protected:
         if constexpr (std::is_base_of_v<Component, std::remove_cvref_t<First>>) {
             owner.Reset(&first);
             hasOwner = true;
+            RegisterOwned(this);
         }
     }
+
+private:
+    // Owned tasks are listed in the world, so an awaiter learns at once when their owner goes.
+    static void RegisterOwned(TaskPromiseBase* promise);
 };
+
+// Routines wait for tasks through the routine scheduler, which polls these.
+void RoutineWaitForTask(std::coroutine_handle<> h, TaskPromiseBase* task);
+void RoutineWaitForFlag(std::coroutine_handle<> h, std::shared_ptr<const bool> flag);
 
 // Resumes a suspended task from the scheduler, unless it was cancelled meanwhile.
 void ResumeTask(std::coroutine_handle<> handle, TaskPromiseBase* promise);
@@ -83,6 +105,16 @@ template <> struct TaskResult<void> {
 
 // An awaitable asynchronous operation (server requests, downloads). Eager: it runs at once up to
 // its first pending await. Awaiting a finished task goes on inline.
+//
+// Awaiting a task from a task resumes the awaiter when it ends (in the same pass). Awaiting one from a
+// Routine is a routine wait like the others: the routine scheduler resumes it (in the routine phase of
+// the tick that finished the task), and it stops with its routine's owner.
+//
+// Cancellation: destroying the component that owns a task cancels it (it never resumes into the
+// destroyed object). Its awaiter, when that is a task whose own owner is gone too, is cancelled with it
+// silently; any other awaiter (a task of a live component, an unowned task, a routine) resumes in a
+// later tick and its await throws TaskCancelled, so its clean-up runs. Result() of a cancelled task
+// throws TaskCancelled as well.
 template <class T = void> class Task {
 public:
     struct promise_type : detail::TaskPromiseBase, detail::TaskResult<T> {
@@ -112,9 +144,15 @@ public:
     bool IsDone() const { return _handle && _handle.promise().done; }
     bool IsCancelled() const { return _handle && _handle.promise().IsCancelled(); }
     bool IsFaulted() const { return IsDone() && _handle.promise().error != nullptr; }
-    // The result of a finished task (rethrows its failure).
+    // The result of a finished task (rethrows its failure; TaskCancelled when it was cancelled).
     decltype(auto) Result() const {
         auto& p = _handle.promise();
+        if (p.IsCancelled()) {
+            throw TaskCancelled();
+        }
+        if (!p.done) {
+            throw std::logic_error("The result of a task that has not finished was asked for");
+        }
         if (p.error) {
             p.errorObserved = true;
             std::rethrow_exception(p.error);
@@ -125,10 +163,14 @@ public:
     }
 
     bool await_ready() const noexcept { return !_handle || _handle.promise().done; }
-    template <class P> void await_suspend(std::coroutine_handle<P> awaiting) noexcept {
+    template <class P> void await_suspend(std::coroutine_handle<P> awaiting) {
         auto& p = _handle.promise();
-        p.continuation = awaiting;
-        p.continuationPromise = detail::PromiseOf(awaiting);
+        if constexpr (std::is_same_v<P, Routine::promise_type>) {
+            detail::RoutineWaitForTask(awaiting, &p);
+        } else {
+            p.continuation = awaiting;
+            p.continuationPromise = detail::PromiseOf(awaiting);
+        }
     }
     decltype(auto) await_resume() const {
         if constexpr (std::is_void_v<T>) {
@@ -154,6 +196,7 @@ private:
 struct NextTick {
     bool await_ready() const noexcept { return false; }
     template <class P> void await_suspend(std::coroutine_handle<P> h) const {
+        static_assert(!std::is_same_v<P, Routine::promise_type>, "A routine waits with NextFrame");
         Schedule(h, detail::PromiseOf(h));
     }
     void await_resume() const noexcept {}
@@ -165,6 +208,8 @@ struct Delay {
     explicit Delay(double s) : seconds(s) {}
     bool await_ready() const noexcept { return false; }
     template <class P> void await_suspend(std::coroutine_handle<P> h) const {
+        static_assert(!std::is_same_v<P, Routine::promise_type>,
+                      "A routine waits with WaitForSecondsRealtime");
         Schedule(seconds, h, detail::PromiseOf(h));
     }
     void await_resume() const noexcept {}
@@ -201,7 +246,11 @@ public:
         std::shared_ptr<State> state;
         bool await_ready() const noexcept { return state->set; }
         template <class P> void await_suspend(std::coroutine_handle<P> h) {
-            state->waiters.emplace_back(h, detail::PromiseOf(h));
+            if constexpr (std::is_same_v<P, Routine::promise_type>) {
+                detail::RoutineWaitForFlag(h, std::shared_ptr<const bool>(state, &state->set));
+            } else {
+                state->waiters.emplace_back(h, detail::PromiseOf(h));
+            }
         }
         auto await_resume() const {
             if constexpr (!std::is_void_v<T>) {

@@ -29,7 +29,24 @@ std::unique_ptr<Window> Window::Create(App& app, const std::string& title, int w
         return nullptr;
     }
     w->_renderer->Attach(app);
+    w->UpdateScreen();
     return w;
+}
+
+std::optional<Rect> Window::PlatformSafeArea() const {
+    // SDL 2.26 reports no safe area on any platform it runs on here: the whole window is safe.
+    return std::nullopt;
+}
+
+void Window::UpdateScreen() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer->Sdl(), &w, &h);
+    world::Screen::SetSize(w, h);
+    if (std::optional<Rect> area = PlatformSafeArea()) {
+        world::Screen::SetSafeArea(*area);
+    } else {
+        world::Screen::ClearSafeArea();
+    }
 }
 
 Window::~Window() {
@@ -64,10 +81,9 @@ void Window::PumpEvents() {
                 _app->SetPaused(true);
             } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
                 _app->SetPaused(false);
-            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                int w = 0, h = 0;
-                SDL_GetRendererOutputSize(_renderer->Sdl(), &w, &h);
-                world::Screen::SetSize(w, h);
+            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                       e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+                UpdateScreen();
             }
             break;
         default:

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/App.h"
+#include "engine/core/Math.h"
 
 struct SDL_Window;
 
@@ -12,7 +14,7 @@ namespace engine::render {
 class Renderer;
 
 // The desktop window: it owns a renderer attached to the app, turns SDL's events into input,
-// screen size changes, pause notices and quit.
+// screen size and safe area changes, pause notices and quit.
 class Window {
 public:
     // None (with the reason logged) when there is no display.
@@ -26,6 +28,10 @@ public:
 
 private:
     Window() = default;
+    // The screen's size and safe area, from the window and its display; on creation and every resize.
+    void UpdateScreen();
+    // The safe area the platform reports for the window's display, in screen points; none when it has none.
+    std::optional<Rect> PlatformSafeArea() const;
     App* _app = nullptr;
     SDL_Window* _window = nullptr;
     std::unique_ptr<Renderer> _renderer;

@@ -1,15 +1,19 @@
 #include "engine/world/RichText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
 namespace engine::world {
 namespace {
 
-struct Style {
-    bool bold, italic;
-    Color color;
-    float size;
+// Each kind of tag has its own stack, so a closing tag ends the last open tag of its own kind
+// ("<b>B<color=red>R</b>X</color>" leaves X red and not bold).
+struct Styles {
+    int bold = 0, italic = 0; // open <b> and <i> tags, on top of the text's own style
+    bool baseBold, baseItalic;
+    std::vector<Color> colors;
+    std::vector<float> sizes;
 };
 
 int Hex(char c) {
@@ -62,19 +66,21 @@ bool RichText::ParseColor(const std::string& v, Color& out) {
 std::vector<TextRun> RichText::Parse(const std::string& text, bool rich, float size, const Color& color,
                                      bool bold, bool italic) {
     std::vector<TextRun> runs;
-    std::vector<Style> stack{{bold, italic, color, size}};
+    Styles st{0, 0, bold, italic, {color}, {size}};
     std::string pending;
+    auto run = [&](TextRun::Kind kind, std::string content, int sprite) {
+        runs.push_back({kind, std::move(content), st.baseBold || st.bold > 0, st.baseItalic || st.italic > 0,
+                        st.colors.back(), st.sizes.back(), sprite});
+    };
     auto flush = [&] {
         if (!pending.empty()) {
-            const Style& s = stack.back();
-            runs.push_back({TextRun::Kind::Text, std::move(pending), s.bold, s.italic, s.color, s.size, -1});
+            run(TextRun::Kind::Text, std::move(pending), -1);
             pending.clear();
         }
     };
     auto lineBreak = [&] {
         flush();
-        const Style& s = stack.back();
-        runs.push_back({TextRun::Kind::LineBreak, "", s.bold, s.italic, s.color, s.size, -1});
+        run(TextRun::Kind::LineBreak, "", -1);
     };
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
@@ -104,34 +110,42 @@ std::vector<TextRun> RichText::Parse(const std::string& text, bool rich, float s
                 value = value.substr(1, value.size() - 2);
             }
         }
-        Style top = stack.back();
         bool known = true;
+        Color parsedColor;
+        int n = 0;
         if (name == "b" && value.empty()) {
             flush();
-            top.bold = true;
-            stack.push_back(top);
+            ++st.bold;
         } else if (name == "i" && value.empty()) {
             flush();
-            top.italic = true;
-            stack.push_back(top);
-        } else if (name == "color" && ParseColor(value, top.color)) {
+            ++st.italic;
+        } else if (name == "color" && ParseColor(value, parsedColor)) {
             flush();
-            stack.push_back(top);
-        } else if (int n = 0; name == "size" && ParseInt(value, n) && n > 0) {
+            st.colors.push_back(parsedColor);
+        } else if (name == "size" && ParseInt(value, n) && n > 0) {
             flush();
-            top.size = n;
-            stack.push_back(top);
-        } else if ((name == "/b" || name == "/i" || name == "/color" || name == "/size") && value.empty()) {
+            st.sizes.push_back(static_cast<float>(n));
+        } else if (name == "/b" && value.empty()) {
             flush();
-            if (stack.size() > 1) {
-                stack.pop_back();
+            st.bold = std::max(0, st.bold - 1);
+        } else if (name == "/i" && value.empty()) {
+            flush();
+            st.italic = std::max(0, st.italic - 1);
+        } else if (name == "/color" && value.empty()) {
+            flush();
+            if (st.colors.size() > 1) {
+                st.colors.pop_back();
+            }
+        } else if (name == "/size" && value.empty()) {
+            flush();
+            if (st.sizes.size() > 1) {
+                st.sizes.pop_back();
             }
         } else if ((name == "br" || name == "br/") && value.empty()) {
             lineBreak();
         } else if (int index = 0; name == "sprite" && ParseInt(value, index) && index >= 0) {
             flush();
-            const Style& s = stack.back();
-            runs.push_back({TextRun::Kind::Sprite, "", s.bold, s.italic, s.color, s.size, index});
+            run(TextRun::Kind::Sprite, "", index);
         } else {
             known = false;
         }

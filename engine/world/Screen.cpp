@@ -7,8 +7,8 @@ namespace {
 struct State {
     int width = 1920;
     int height = 1080;
-    bool customSafeArea = false;
-    Rect safeArea{0, 0, 1920, 1080};
+    bool reported = false;
+    Rect reportedArea; // as reported; clipped to the screen when asked for
     float dpi = 96;
     unsigned version = 1;
 };
@@ -29,20 +29,36 @@ void Screen::SetSize(int width, int height) {
     State& s = S();
     s.width = std::max(1, width);
     s.height = std::max(1, height);
-    if (!s.customSafeArea) {
-        s.safeArea = Rect(0, 0, static_cast<float>(s.width), static_cast<float>(s.height));
-    }
     ++s.version;
 }
 
 Rect Screen::SafeArea() {
-    return S().safeArea;
+    const State& s = S();
+    Rect whole(0, 0, static_cast<float>(s.width), static_cast<float>(s.height));
+    if (!s.reported) {
+        return whole;
+    }
+    float minX = std::max(s.reportedArea.x, 0.0f);
+    float minY = std::max(s.reportedArea.y, 0.0f);
+    float maxX = std::min(s.reportedArea.x + s.reportedArea.width, whole.width);
+    float maxY = std::min(s.reportedArea.y + s.reportedArea.height, whole.height);
+    if (maxX <= minX || maxY <= minY) {
+        return whole; // nothing of it is left on this screen: an empty area would hide the whole UI
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
 void Screen::SetSafeArea(const Rect& area) {
-    S().safeArea = area;
-    S().customSafeArea = true;
+    S().reportedArea = area;
+    S().reported = true;
     ++S().version;
+}
+
+void Screen::ClearSafeArea() {
+    if (S().reported) {
+        S().reported = false;
+        ++S().version;
+    }
 }
 
 float Screen::Dpi() {

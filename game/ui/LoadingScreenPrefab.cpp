@@ -8,6 +8,7 @@
 #include "game/ui/LanguageManager.h"
 #include "game/ui/LoadingProgressBar.h"
 #include "game/ui/LoadingSceneController.h"
+#include "game/ui/SharedServicesPrefab.h"
 #include "game/ui/SplashScreenFirst.h"
 #include "game/ui/UiFactory.h"
 
@@ -83,7 +84,11 @@ LoadingSceneController* LoadingScreenPrefab::Build(framework::core::SceneLoader*
     proceedButton->SetInteractable(false);
     proceed->SetActive(false);
 
-    LoadingProgressBar* bar = BuildProgressBar();
+    // The bar lives for the whole run: a later build of this screen uses the one still there.
+    LoadingProgressBar* bar = SharedServicesPrefab::Reuse<LoadingProgressBar>();
+    if (!bar) {
+        bar = BuildProgressBar();
+    }
     auto* controller = screen->AddComponent<LoadingSceneController>();
     controller->SetParts(loader, bar, tap->GetGameObject(), proceedButton);
     screen->SetActive(false);

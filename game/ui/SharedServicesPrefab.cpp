@@ -73,9 +73,18 @@ NetworkCheck* SharedServicesPrefab::BuildNetworkCheck() {
 
 SharedServicesPrefab::Services SharedServicesPrefab::Build() {
     Services services;
-    services.audio = BuildAudioManager();
-    services.pools = GameObject::Create("PoolingManager")->AddComponent<PoolingManager>();
-    services.network = BuildNetworkCheck();
+    services.audio = Reuse<AudioManager>();
+    if (!services.audio) {
+        services.audio = BuildAudioManager();
+    }
+    services.pools = Reuse<PoolingManager>();
+    if (!services.pools) {
+        services.pools = GameObject::Create("PoolingManager")->AddComponent<PoolingManager>();
+    }
+    services.network = Reuse<NetworkCheck>();
+    if (!services.network) {
+        services.network = BuildNetworkCheck();
+    }
     return services;
 }
 

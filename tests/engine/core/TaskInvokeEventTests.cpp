@@ -144,6 +144,30 @@ TEST(InvokeTest, PendingCallsFireInDueThenCallOrderAndCanBeCancelledByName) {
     EXPECT_FALSE(c->IsInvoking());
 }
 
+// Two calls due in one tick: the first cancels the second, by name or all of them, and sees it still pending.
+TEST(InvokeTest, ACallCancelledByAnEarlierCallOfTheSameTickDoesNotRun) {
+    for (bool byName : {true, false}) {
+        SCOPED_TRACE(byName ? "by name" : "all");
+        testing_support::TestApp app(0.1);
+        auto* c = GameObject::Create("C")->AddComponent<Caller>();
+        bool pendingSeen = false;
+        c->BindInvoke("First", [&] {
+            pendingSeen = c->IsInvoking("Pong") && c->IsInvoking();
+            byName ? c->CancelInvoke("Pong") : c->CancelInvoke();
+            c->Ping();
+        });
+        c->Invoke("First", 0.1f);
+        c->Invoke("Pong", 0.1f);
+        c->Invoke("Pong", 0.15f); // and one due in a later tick
+        app.Step(1);
+        EXPECT_TRUE(pendingSeen);
+        EXPECT_EQ(c->calls, (std::vector<std::string>{"Ping@1"}));
+        EXPECT_FALSE(c->IsInvoking());
+        app.Step(2);
+        EXPECT_EQ(c->calls.size(), 1u);
+    }
+}
+
 TEST(InvokeTest, FiresOnInactiveObjectsAndIsDroppedWithTheObject) {
     testing_support::TestApp app(0.1);
     auto* c = GameObject::Create("C")->AddComponent<Caller>();
