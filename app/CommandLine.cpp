@@ -15,6 +15,11 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
             target = args[++i];
             return true;
         };
+        if (a == "--help" || a == "-h") {
+            // Whatever follows, the help is what was asked for.
+            out.help = true;
+            return true;
+        }
         if (a == "--headless") {
             out.headless = true;
         } else if (a == "--frames") {
@@ -58,11 +63,29 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
                 return false;
             }
         } else {
-            error = "unknown option '" + a + "'";
+            error = "unknown option '" + a + "' (--help lists the options)";
             return false;
         }
     }
     return true;
+}
+
+std::string CommandLine::Usage() {
+    return "Usage: menagerie [options]\n"
+           "\n"
+           "Options:\n"
+           "  --headless             no window and no audio device; ticks still run in real time\n"
+           "                         at the target frame rate\n"
+           "  --frames N             run N ticks, then exit with status 0\n"
+           "  --screenshot FILE      after the last tick, write what the screen shows to FILE as PNG\n"
+           "                         (rendered offscreen when headless)\n"
+           "  --data-dir DIR         the writable data folder\n"
+           "  --game-url URL         the game server's base address (without \"/api/v1\")\n"
+           "  --account-url URL      the account service's address\n"
+           "  --maintenance-url URL  the maintenance check's address\n"
+           "  --deeplink URL         deliver a deep link (to this client, or to the one already running)\n"
+           "  --log-file FILE        also write the log to FILE\n"
+           "  -h, --help             print this help and exit\n";
 }
 
 } // namespace app

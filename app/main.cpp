@@ -13,5 +13,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "menagerie: %s\n", error.c_str());
         return 2;
     }
+    if (options.help) {
+        std::fputs(app::CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
     return app::RunClient(options);
 }

@@ -8,6 +8,8 @@ function(menagerie_module name folder)
   # Shared, so every registered type is linked in even when only data names it.
   add_library(${name} SHARED ${sources} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  # The code module its registered types report.
+  target_compile_definitions(${name} PRIVATE MENAGERIE_MODULE="${name}")
   if(M_DEPENDS)
     target_link_libraries(${name} PUBLIC ${M_DEPENDS})
   endif()

@@ -7,11 +7,13 @@ std::shared_ptr<Reflectable> CreateShared(Type type) { return std::shared_ptr<Re
 } // namespace detail
 
 void VisitType(Visitor& v, Type& type) {
-    std::string name = type.FullName();
-    if (v.Present(!type.IsNull())) {
+    // A null type read from data writes back the name it was read under, so nothing is lost.
+    std::string name = type ? type.FullName() : type.UnresolvedName();
+    if (v.Present(!name.empty())) {
         v.Value(name);
-        // A name that no longer resolves reads back as a null type that keeps its slot.
-        type = Type::FromName(name);
+        // A name that no longer resolves reads back as a null type that keeps its slot (and its
+        // name, so two such names stay two keys of a map).
+        type = Type::FromStoredName(name);
     } else {
         type = Type();
     }

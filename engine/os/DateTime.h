@@ -10,6 +10,7 @@
 namespace engine::os {
 
 enum class DateTimeKind { Unspecified, Utc, Local };
+enum class DateCulture : uint8_t; // DateFormat.h
 enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
 // A calendar moment in ticks of 100 ns since 0001-01-01 00:00:00 (proleptic Gregorian), with a
@@ -101,6 +102,10 @@ public:
 
     // The device format (see DeviceFormat).
     std::string ToString() const;
+    // A custom pattern such as "yyyy-MM-dd_HH-mm-ss" or "MMMM dd'th,'yyyy", with month and day
+    // names in the culture's language (English by default); see FormatDateTime in DateFormat.h.
+    std::string ToString(std::string_view pattern) const;
+    std::string ToString(std::string_view pattern, DateCulture culture) const;
     // "yyyy-MM-ddTHH:mm:ss.fffffff" + "Z" (UTC), the zone offset "+hh:mm" (local) or nothing (unspecified).
     std::string ToInvariantString() const;
 

@@ -69,6 +69,7 @@ public:
     FontCache& Fonts() { return *_fonts; }
 
 private:
+    friend class CameraCapture; // draws the camera's part of a frame into its own target
     Renderer() = default;
     void EnsureSize();
     // Lets the UI measure text with this renderer's fonts.

@@ -70,6 +70,9 @@ enum class KeyCode {
     F10,
     F11,
     F12,
+    // The command keys (the Windows or Super keys on PC keyboards).
+    LeftCommand,
+    RightCommand,
     Count
 };
 

@@ -57,6 +57,10 @@ KeyCode Map(SDL_Keycode k) {
         return KeyCode::LeftControl;
     case SDLK_RCTRL:
         return KeyCode::RightControl;
+    case SDLK_LGUI:
+        return KeyCode::LeftCommand;
+    case SDLK_RGUI:
+        return KeyCode::RightCommand;
     default:
         return KeyCode::None;
     }

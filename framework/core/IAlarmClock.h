@@ -24,6 +24,6 @@ public:
     virtual bool Expired(engine::os::DateTime now) const = 0;
 };
 
-MENAGERIE_TYPE(IAlarmClock, "framework::core::IAlarmClock", engine::Reflectable)
+MENAGERIE_INTERFACE(IAlarmClock, "framework::core::IAlarmClock", engine::Reflectable)
 
 } // namespace framework::core

@@ -18,6 +18,6 @@ public:
     virtual void DeepCopy(engine::Reflectable* original, const std::vector<std::any>& customParams) = 0;
 };
 
-MENAGERIE_TYPE(ICloneable, "framework::core::ICloneable")
+MENAGERIE_INTERFACE(ICloneable, "framework::core::ICloneable")
 
 } // namespace framework::core

@@ -7,6 +7,6 @@ namespace framework::core {
 // One object of settings of one kind, held by the manifest.
 class IConfiguration : public virtual ICloneable {};
 
-MENAGERIE_TYPE(IConfiguration, "framework::core::IConfiguration", ICloneable)
+MENAGERIE_INTERFACE(IConfiguration, "framework::core::IConfiguration", ICloneable)
 
 } // namespace framework::core

@@ -8,6 +8,6 @@ namespace framework::core {
 // constructor (missing records are made by default construction) and a registered type name.
 class IData : public engine::Reflectable {};
 
-MENAGERIE_TYPE(IData, "framework::core::IData", engine::Reflectable)
+MENAGERIE_INTERFACE(IData, "framework::core::IData", engine::Reflectable)
 
 } // namespace framework::core

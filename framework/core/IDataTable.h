@@ -21,6 +21,6 @@ public:
     virtual std::vector<std::shared_ptr<IRecord>> GetAllRecords() = 0;
 };
 
-MENAGERIE_TYPE(IDataTable, "framework::core::IDataTable", ICloneable)
+MENAGERIE_INTERFACE(IDataTable, "framework::core::IDataTable", ICloneable)
 
 } // namespace framework::core

@@ -7,6 +7,6 @@ namespace framework::core {
 // A record of the global store, shared by every profile.
 class IGlobalData : public IData {};
 
-MENAGERIE_TYPE(IGlobalData, "framework::core::IGlobalData", IData)
+MENAGERIE_INTERFACE(IGlobalData, "framework::core::IGlobalData", IData)
 
 } // namespace framework::core

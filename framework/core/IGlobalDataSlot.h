@@ -9,6 +9,6 @@ namespace framework::core {
 // The global store shared by every profile; its records live inside its own file.
 class IGlobalDataSlot : public IDataSlot<IGlobalData>, public engine::Reflectable {};
 
-MENAGERIE_TYPE(IGlobalDataSlot, "framework::core::IGlobalDataSlot", engine::Reflectable)
+MENAGERIE_INTERFACE(IGlobalDataSlot, "framework::core::IGlobalDataSlot", engine::Reflectable)
 
 } // namespace framework::core

@@ -23,6 +23,6 @@ public:
     virtual const std::vector<engine::Type>& DataTypes() const = 0;
 };
 
-MENAGERIE_TYPE(IProfileDataSlot, "framework::core::IProfileDataSlot", engine::Reflectable)
+MENAGERIE_INTERFACE(IProfileDataSlot, "framework::core::IProfileDataSlot", engine::Reflectable)
 
 } // namespace framework::core

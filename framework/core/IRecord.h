@@ -12,6 +12,6 @@ public:
     virtual std::string Id() const = 0;
 };
 
-MENAGERIE_TYPE(IRecord, "framework::core::IRecord", ICloneable)
+MENAGERIE_INTERFACE(IRecord, "framework::core::IRecord", ICloneable)
 
 } // namespace framework::core

@@ -16,6 +16,6 @@ public:
     virtual std::vector<std::shared_ptr<VirtualItem>> GetItemWithFilter(const IItemFilter& filter) = 0;
 };
 
-MENAGERIE_TYPE(IVirtualItemDatabase, "framework::core::IVirtualItemDatabase", IDataTable)
+MENAGERIE_INTERFACE(IVirtualItemDatabase, "framework::core::IVirtualItemDatabase", IDataTable)
 
 } // namespace framework::core

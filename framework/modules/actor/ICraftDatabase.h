@@ -36,6 +36,6 @@ public:
                                                  core::IVirtualItemDatabase* itemDatabase) = 0;
 };
 
-MENAGERIE_TYPE(ICraftDatabase, "framework::modules::actor::ICraftDatabase")
+MENAGERIE_INTERFACE(ICraftDatabase, "framework::modules::actor::ICraftDatabase")
 
 } // namespace framework::modules::actor

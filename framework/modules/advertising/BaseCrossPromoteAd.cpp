@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/core/Log.h"
+#include "engine/core/StableHash.h"
 #include "engine/net/ImageCodec.h"
 #include "engine/os/File.h"
 #include "engine/os/Paths.h"
@@ -16,17 +17,6 @@ namespace {
 
 bool IsWebUrl(const std::string& url) {
     return url.find("http:") != std::string::npos || url.find("https:") != std::string::npos;
-}
-
-// 32-bit FNV-1a of the text's bytes, read as signed: the same on every platform and run, so the cache
-// file of an ad id is found again.
-int32_t StableHash32(std::string_view text) {
-    uint32_t hash = 2166136261u;
-    for (char c : text) {
-        hash ^= static_cast<uint8_t>(c);
-        hash *= 16777619u;
-    }
-    return static_cast<int32_t>(hash);
 }
 
 template <class T> const T& Pick(const std::vector<T>& items) {
@@ -44,7 +34,8 @@ std::shared_ptr<engine::world::Texture> Decode(const std::vector<uint8_t>& bytes
 } // namespace
 
 std::string BaseCrossPromoteAd::CachePath(const std::string& adId) {
-    return "CrossPromote/" + std::to_string(StableHash32(adId)) + ".png";
+    // The same on every platform and run, so the cache file of an ad id is found again.
+    return "CrossPromote/" + std::to_string(engine::StableHash32(adId)) + ".png";
 }
 
 engine::Routine BaseCrossPromoteAd::LoadAd(std::shared_ptr<ICrossPromoteAdSetting> setting) {

@@ -7,6 +7,6 @@ namespace framework::modules::calendar {
 // A day's challenge content, defined by the game that runs the challenge; saved with its type.
 class IChallengeData : public engine::Reflectable {};
 
-MENAGERIE_TYPE(IChallengeData, "framework::modules::calendar::IChallengeData")
+MENAGERIE_INTERFACE(IChallengeData, "framework::modules::calendar::IChallengeData")
 
 } // namespace framework::modules::calendar

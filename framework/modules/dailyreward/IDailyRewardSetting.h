@@ -10,6 +10,6 @@ public:
     virtual ~IDailyRewardSetting() = default;
 };
 
-MENAGERIE_TYPE(IDailyRewardSetting, "framework::modules::dailyreward::IDailyRewardSetting")
+MENAGERIE_INTERFACE(IDailyRewardSetting, "framework::modules::dailyreward::IDailyRewardSetting")
 
 } // namespace framework::modules::dailyreward

@@ -42,6 +42,6 @@ public:
     }
 };
 
-MENAGERIE_TYPE(IDialogManager, "framework::modules::dialogs::IDialogManager")
+MENAGERIE_INTERFACE(IDialogManager, "framework::modules::dialogs::IDialogManager")
 
 } // namespace framework::modules::dialogs

@@ -16,6 +16,6 @@ public:
     virtual std::vector<std::shared_ptr<ExchangeRate>> GetRateByItemId(const std::string& itemId) = 0;
 };
 
-MENAGERIE_TYPE(IExchangeRateTable, "framework::modules::exchange::IExchangeRateTable", core::IDataTable)
+MENAGERIE_INTERFACE(IExchangeRateTable, "framework::modules::exchange::IExchangeRateTable", core::IDataTable)
 
 } // namespace framework::modules::exchange

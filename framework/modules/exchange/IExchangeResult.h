@@ -7,6 +7,6 @@ namespace framework::modules::exchange {
 // Marker of what a finished exchange hands its caller.
 class IExchangeResult : public engine::Reflectable {};
 
-MENAGERIE_TYPE(IExchangeResult, "framework::modules::exchange::IExchangeResult", engine::Reflectable)
+MENAGERIE_INTERFACE(IExchangeResult, "framework::modules::exchange::IExchangeResult", engine::Reflectable)
 
 } // namespace framework::modules::exchange

@@ -8,6 +8,6 @@ namespace framework::modules::mission {
 // The mission table.
 class IMissionConfigDatabase : public virtual core::IGameDataTable<MissionConfig> {};
 
-MENAGERIE_TYPE(IMissionConfigDatabase, "framework::modules::mission::IMissionConfigDatabase")
+MENAGERIE_INTERFACE(IMissionConfigDatabase, "framework::modules::mission::IMissionConfigDatabase")
 
 } // namespace framework::modules::mission

@@ -31,6 +31,6 @@ public:
     virtual void Reset() = 0;
 };
 
-MENAGERIE_TYPE(IUserMissionProgress, "framework::modules::mission::IUserMissionProgress")
+MENAGERIE_INTERFACE(IUserMissionProgress, "framework::modules::mission::IUserMissionProgress")
 
 } // namespace framework::modules::mission

@@ -15,6 +15,6 @@ public:
     virtual std::shared_ptr<Product> GetProductByStoreId(const std::string& storeId) = 0;
 };
 
-MENAGERIE_TYPE(IProductDatabase, "framework::modules::purchasing::IProductDatabase", core::IDataTable)
+MENAGERIE_INTERFACE(IProductDatabase, "framework::modules::purchasing::IProductDatabase", core::IDataTable)
 
 } // namespace framework::modules::purchasing

@@ -8,6 +8,6 @@ namespace framework::modules::sound {
 // The sound table: records by sound id.
 class ISoundDatabase : public virtual core::IGameDataTable<SoundData> {};
 
-MENAGERIE_TYPE(ISoundDatabase, "framework::modules::sound::ISoundDatabase")
+MENAGERIE_INTERFACE(ISoundDatabase, "framework::modules::sound::ISoundDatabase")
 
 } // namespace framework::modules::sound

@@ -41,12 +41,12 @@ public:
     virtual ISoundController* GetPlaying(const std::string& soundId) = 0;
 };
 
-MENAGERIE_TYPE(ISoundManager, "framework::modules::sound::ISoundManager")
+MENAGERIE_INTERFACE(ISoundManager, "framework::modules::sound::ISoundManager")
 
 // Declared for music managers of their own; nothing implements it.
 class IBackgroundMusicSoundManager : public ISoundManager {};
 
-MENAGERIE_TYPE(IBackgroundMusicSoundManager, "framework::modules::sound::IBackgroundMusicSoundManager",
-               ISoundManager)
+MENAGERIE_INTERFACE(IBackgroundMusicSoundManager, "framework::modules::sound::IBackgroundMusicSoundManager",
+                    ISoundManager)
 
 } // namespace framework::modules::sound
