@@ -585,26 +585,34 @@ RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
     state->root = std::move(routine);
     state->order = ++_routineOrder;
     _routines.push_back(state);
-    Resume(state);
+    Resume(*state);
     return RoutineHandle(state);
 }
 
-void Runtime::Resume(const std::shared_ptr<RoutineState>& state) {
+void Runtime::Resume(RoutineState& state) {
     RoutineState*& current = detail::CurrentRoutine();
     RoutineState* previous = current;
-    current = state.get();
-    state->running = true;
-    state->wait = WaitKind::None;
-    std::coroutine_handle<> leaf = state->leaf;
+    current = &state;
+    state.running = true;
+    state.wait = WaitKind::None;
+    std::coroutine_handle<> leaf = state.leaf;
     leaf.resume();
-    state->running = false;
+    state.running = false;
     current = previous;
-    if (state->root.GetHandle().done()) {
-        state->finished = true;
+    if (state.root.GetHandle().done()) {
+        state.finished = true;
     }
-    if (state->finished || state->stopped) {
-        FinishRoutine(*state);
+    if (state.finished || state.stopped) {
+        FinishRoutine(state);
     }
+}
+
+// Kept out of the routine pass, which stays small for the many routines that wait for frames.
+[[gnu::noinline]] void Runtime::ResumeAfterTask(RoutineState& state) {
+    // The wait keeps its task until the step has read the result; the step may wait for another.
+    std::function<bool()> awaited;
+    awaited.swap(state.condition);
+    Resume(state);
 }
 
 void Runtime::FinishRoutine(RoutineState& state) {
@@ -633,7 +641,8 @@ void Runtime::RunRoutines(bool endOfFrame) {
     size_t count = _routines.size();
     unsigned long long serialLimit = waitSerial;
     for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<RoutineState> state = _routines[i];
+        // Owned by the list until the pass ends (steps may add routines, which moves the list's entries).
+        RoutineState* state = _routines[i].get();
         if (state->stopped || state->running) {
             continue;
         }
@@ -652,13 +661,12 @@ void Runtime::RunRoutines(bool endOfFrame) {
             default: break;
             }
         }
-        if (ready && state->wait == WaitKind::Task) {
-            // The wait keeps its task until the step has read the result; the step may wait for another.
-            std::function<bool()> awaited;
-            awaited.swap(state->condition);
-            Resume(state);
-        } else if (ready) {
-            Resume(state);
+        if (ready) {
+            if (state->wait == WaitKind::Task) {
+                ResumeAfterTask(*state);
+            } else {
+                Resume(*state);
+            }
         }
     }
     std::erase_if(_routines, [](const std::shared_ptr<RoutineState>& s) {

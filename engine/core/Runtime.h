@@ -98,7 +98,8 @@ private:
     void DeactivateComponent(Component* c);
     void DestroyObjectNow(GameObject* object);
     void DestroyComponentNow(Component* component);
-    void Resume(const std::shared_ptr<RoutineState>& state);
+    void Resume(RoutineState& state);
+    void ResumeAfterTask(RoutineState& state);
     void FinishRoutine(RoutineState& state);
     void RebuildOrder();
     void CollectSubtree(GameObject* object, std::vector<GameObject*>& out);
