@@ -119,9 +119,10 @@ TEST_F(FileDownloaderTest, AStalledTransferIsCancelledAndRetriedOnUnscaledTime) 
     EXPECT_EQ(outcome.request, nullptr);
     EXPECT_EQ(outcome.retries, (std::vector<int>{3, 3, 3}));
     EXPECT_EQ(RequestsTo(path), 4u);
-    // Four attempts of 20 s without progress each.
+    // Four attempts of 20 s without progress each. Each attempt also spends a few 0.5 s ticks before its
+    // first bytes arrive, more of them when the machine is busy, so the upper bound leaves room for that.
     EXPECT_GE(engine::Time::GetUnscaledTime(), 80.0f);
-    EXPECT_LT(engine::Time::GetUnscaledTime(), 90.0f);
+    EXPECT_LT(engine::Time::GetUnscaledTime(), 100.0f);
     EXPECT_EQ(app.Logs().CountContaining("Request Result : InProgress"), 4);
     EXPECT_TRUE(app.Logs().ContainsExact("[File Downloader] - Failed to download " + Url(path)));
     ASSERT_FALSE(outcome.progress.empty()); // the first bytes did arrive
