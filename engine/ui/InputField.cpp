@@ -166,7 +166,9 @@ void InputField::ProcessKey(KeyCode key) {
     }
     bool edit = IsInteractable();
     bool shift = Held(KeyCode::LeftShift, KeyCode::RightShift);
-    bool command = Held(KeyCode::LeftControl, KeyCode::RightControl);
+    // Control on most keyboards, the command keys on others.
+    bool command = Held(KeyCode::LeftControl, KeyCode::RightControl) ||
+                   Held(KeyCode::LeftCommand, KeyCode::RightCommand);
     int from = std::min(_anchor, _focus), to = std::max(_anchor, _focus);
     switch (key) {
     case KeyCode::Backspace:

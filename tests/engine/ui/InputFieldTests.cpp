@@ -103,7 +103,7 @@ TEST_F(InputFieldTest, CopyCutAndPasteGoThroughTheClipboardWithinTheLimit) {
     Chord(KeyCode::LeftControl, KeyCode::V);
     EXPECT_EQ(field->GetText(), "onetwoth");
     field->SetSelection(3, 6);
-    Chord(KeyCode::LeftControl, KeyCode::X);
+    Chord(KeyCode::LeftCommand, KeyCode::X); // the command keys stand for control
     EXPECT_EQ(Clipboard::GetText(), "two");
     EXPECT_EQ(field->GetText(), "oneth");
     // Without the modifier the letter keys do nothing (their text comes as text input).
