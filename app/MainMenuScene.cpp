@@ -5,6 +5,8 @@
 #include "game/net/EnergySystem.h"
 #include "game/ui/EnterNameViewController.h"
 #include "game/ui/EnterNameViewPrefab.h"
+#include "game/ui/LeaderBoardViewController.h"
+#include "game/ui/LeaderBoardViewPrefab.h"
 #include "game/ui/LoginViewController.h"
 #include "game/ui/LoginViewPrefab.h"
 #include "game/ui/MainMenuViewController.h"
@@ -26,6 +28,7 @@ std::vector<ScreenPrefab> MainMenuScreens() {
     return {
         [](engine::Transform* parent) { return game::ui::LoginViewPrefab::Build(parent); },
         [](engine::Transform* parent) { return game::ui::MainMenuViewPrefab::Build(parent); },
+        [](engine::Transform* parent) { return game::ui::LeaderBoardViewPrefab::Build(parent); },
     };
 }
 

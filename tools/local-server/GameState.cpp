@@ -1023,6 +1023,13 @@ EndpointResult GameState::ClaimMission(const HttpRequest&, const Body& body) {
         return EndpointResult::Refuse(400, "The reward of mission " + id + " cannot be claimed");
     mission["reward_claimable"] = false;
     mission["is_finished"] = true;
+    // The client compares the reward type "gold" in lower case; gold rewards reach the player's inventory.
+    if (mission.contains("rewards") && mission["rewards"].is_array()) {
+        for (const json& reward : mission["rewards"]) {
+            if (StringOf(reward, "type") == "gold")
+                Inventory()["gold"] = IntOf(Inventory(), "gold") + IntOf(reward, "value");
+        }
+    }
     return EndpointResult::Ok({{"missions", mission}});
 }
 
