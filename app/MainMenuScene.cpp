@@ -7,6 +7,8 @@
 #include "game/ui/EnterNameViewPrefab.h"
 #include "game/ui/LeaderBoardViewController.h"
 #include "game/ui/LeaderBoardViewPrefab.h"
+#include "game/ui/LibraryViewController.h"
+#include "game/ui/LibraryViewPrefab.h"
 #include "game/ui/LoginViewController.h"
 #include "game/ui/LoginViewPrefab.h"
 #include "game/ui/MainMenuViewController.h"
@@ -28,6 +30,7 @@ std::vector<ScreenPrefab> MainMenuScreens() {
     return {
         [](engine::Transform* parent) { return game::ui::LoginViewPrefab::Build(parent); },
         [](engine::Transform* parent) { return game::ui::MainMenuViewPrefab::Build(parent); },
+        [](engine::Transform* parent) { return game::ui::LibraryViewPrefab::Build(parent); },
         [](engine::Transform* parent) { return game::ui::LeaderBoardViewPrefab::Build(parent); },
     };
 }

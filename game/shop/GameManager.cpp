@@ -106,6 +106,15 @@ std::shared_ptr<PetTagData> GameManager::GetPetTag(const std::string& petTag) {
     return nullptr;
 }
 
+std::optional<game::ui::PetTagImages> GameManager::GetPetTagImages(const std::string& petTag) {
+    std::shared_ptr<PetTagData> record = GetPetTag(petTag);
+    if (!record) {
+        return std::nullopt;
+    }
+    return game::ui::PetTagImages{record->description, record->icon, record->OtherImage, record->opacityImage,
+                                  record->representativeImages};
+}
+
 std::shared_ptr<PetTierData> GameManager::GetTier(const std::string& tier) {
     if (!LoadRecords(_petTierDatas, _petTiersLoaded)) {
         return nullptr;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,8 +90,9 @@ public:
     }
 
     std::shared_ptr<PetTagData> GetPetTag(const std::string& petTag);
-    std::shared_ptr<engine::world::Sprite> GetTierSprite(const std::string& tier);
-    std::shared_ptr<engine::world::Sprite> GetTierLibrarySprite(const std::string& tier);
+    std::optional<game::ui::PetTagImages> GetPetTagImages(const std::string& petTag) override;
+    std::shared_ptr<engine::world::Sprite> GetTierSprite(const std::string& tier) override;
+    std::shared_ptr<engine::world::Sprite> GetTierLibrarySprite(const std::string& tier) override;
     std::shared_ptr<engine::world::Sprite> GetTierCharmSprite(const std::string& rarity, bool isMini) override;
     std::shared_ptr<engine::world::Sprite> GetRankScoreSprite(const std::string& score);
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Task.h"
@@ -13,9 +14,19 @@
 
 namespace game::ui {
 
+// What the screens show of a pet tag's content record: its description and pictures.
+struct PetTagImages {
+    std::string description;
+    std::shared_ptr<engine::world::Sprite> icon;
+    std::shared_ptr<engine::world::Sprite> OtherImage;
+    std::shared_ptr<engine::world::Sprite> opacityImage;
+    std::shared_ptr<engine::world::Sprite> representativeImages;
+};
+
 // The game data holder as the menu screens, the charm icons and the pet figures use it: the login and guest
-// flags, the pet and charm catalogues, the cached picture download and the charms' rarity frames. The holder
-// lives in the shop module, above the screen shell; it registers itself under this interface as "default".
+// flags, the pet and charm catalogues, the cached picture download and the content records' look-ups. The
+// holder lives in the shop module, above the screen shell; it registers itself under this interface as
+// "default".
 class IScreenDataHolder {
 public:
     using TextureCallback = std::function<void(std::shared_ptr<engine::world::Texture>)>;
@@ -26,6 +37,11 @@ public:
     virtual void SetIsGuest(bool value) = 0;
     virtual bool IsLogin() const = 0;
     virtual void SetIsLogin(bool value) = 0;
+
+    // The content records' look-ups (tier as its decimal text); none when no record matches.
+    virtual std::optional<PetTagImages> GetPetTagImages(const std::string& petTag) = 0;
+    virtual std::shared_ptr<engine::world::Sprite> GetTierSprite(const std::string& tier) = 0;
+    virtual std::shared_ptr<engine::world::Sprite> GetTierLibrarySprite(const std::string& tier) = 0;
 
     virtual const game::net::ModelList<game::net::Models::PetGenesisModel>& ListPetGenesisModels() const = 0;
     virtual const game::net::ModelList<game::net::CharmModel>& ListCharmGenesisModels() const = 0;

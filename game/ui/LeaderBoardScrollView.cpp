@@ -7,7 +7,8 @@
 namespace game::ui {
 
 void LeaderBoardScrollView::SetData(game::net::ModelList<game::net::Models::RacerModel> racers) {
-    _lstDatas = racers ? std::move(racers) : game::net::MakeList<std::shared_ptr<game::net::Models::RacerModel>>();
+    _lstDatas =
+        racers ? std::move(racers) : game::net::MakeList<std::shared_ptr<game::net::Models::RacerModel>>();
     SortData();
     engine::ui::ListView* view = mainScrollView.Get();
     if (!view) {
@@ -18,7 +19,8 @@ void LeaderBoardScrollView::SetData(game::net::ModelList<game::net::Models::Race
         view->SetItemCount(count, true);
         view->RefreshShownItems();
     } else {
-        view->Initialize(count, [this](engine::ui::ListView& v, int index) { return OnGetItemByIndex(v, index); });
+        view->Initialize(count,
+                         [this](engine::ui::ListView& v, int index) { return OnGetItemByIndex(v, index); });
     }
 }
 

@@ -7,7 +7,8 @@
 
 namespace game::ui {
 
-void LeaderBoardViewController::SetParts(LeaderBoardScrollView* scrollView, FadeScaleEffectHandler* fadeScaleEffect,
+void LeaderBoardViewController::SetParts(LeaderBoardScrollView* scrollView,
+                                         FadeScaleEffectHandler* fadeScaleEffect,
                                          engine::GameObject* loadingPanel, RacerItem* yourRanking) {
     _mainScrollView = scrollView;
     _fadeScaleEffect = fadeScaleEffect;

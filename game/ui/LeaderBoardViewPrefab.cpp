@@ -43,11 +43,14 @@ engine::ui::Text* Cell(Transform* row, const char* name, int column, const std::
 
 RacerItem* BuildRow(const char* name, Transform* parent, engine::Color color,
                     engine::Color standingColor = ScreenStyle::Gold) {
-    engine::ui::Image* image = UiFactory::CreateImage(name, parent, {0, 0}, {BoardWidth - 60, RowHeight}, color);
+    engine::ui::Image* image =
+        UiFactory::CreateImage(name, parent, {0, 0}, {BoardWidth - 60, RowHeight}, color);
     Transform* row = image->GetTransform();
     auto* item = image->GetGameObject()->AddComponent<RacerItem>();
-    item->SetParts(Cell(row, "Standing", 0, "", 44, standingColor), Cell(row, "PlayerName", 1, "", 42, ScreenStyle::Text),
-                   Cell(row, "RankPoint", 2, "", 42, ScreenStyle::Text), Cell(row, "WinRate", 3, "", 42, ScreenStyle::Text));
+    item->SetParts(Cell(row, "Standing", 0, "", 44, standingColor),
+                   Cell(row, "PlayerName", 1, "", 42, ScreenStyle::Text),
+                   Cell(row, "RankPoint", 2, "", 42, ScreenStyle::Text),
+                   Cell(row, "WinRate", 3, "", 42, ScreenStyle::Text));
     return item;
 }
 
@@ -57,22 +60,23 @@ LeaderBoardViewController* LeaderBoardViewPrefab::Build(Transform* parent) {
     GameObject* root = MenuScreenKit::CreateScreenRoot("LeaderBoardView", parent);
     NewButton* back = MenuScreenKit::CreateHeader(root->GetTransform(), "mainmenu_leaderboard");
 
-    engine::ui::Image* boardImage =
-        UiFactory::CreateImage("Board", root->GetTransform(), {0, -80}, {BoardWidth, 880}, ScreenStyle::Panel);
+    engine::ui::Image* boardImage = UiFactory::CreateImage("Board", root->GetTransform(), {0, -80},
+                                                           {BoardWidth, 880}, ScreenStyle::Panel);
     GameObject* board = boardImage->GetGameObject();
     Transform* area = board->GetTransform();
     board->AddComponent<engine::ui::CanvasGroup>();
     auto* effect = board->AddComponent<FadeScaleEffectHandler>();
 
-    GameObject* titles = UiFactory::CreateRect("ColumnTitles", area, {0.5f, 1}, {0.5f, 1}, {0, -50},
-                                               {BoardWidth - 60, 70});
-    Cell(titles->GetTransform(), "Rank", 0, UiFactory::Localized("mainmenu_leaderboard_rank", "Rank"), 32, ScreenStyle::SoftText);
-    Cell(titles->GetTransform(), "Player", 1, UiFactory::Localized("mainmenu_leaderboard_player", "Player"), 32,
+    GameObject* titles =
+        UiFactory::CreateRect("ColumnTitles", area, {0.5f, 1}, {0.5f, 1}, {0, -50}, {BoardWidth - 60, 70});
+    Cell(titles->GetTransform(), "Rank", 0, UiFactory::Localized("mainmenu_leaderboard_rank", "Rank"), 32,
          ScreenStyle::SoftText);
-    Cell(titles->GetTransform(), "Points", 2, UiFactory::Localized("mainmenu_leaderboard_points", "Points"), 32,
-         ScreenStyle::SoftText);
-    Cell(titles->GetTransform(), "WinRate", 3, UiFactory::Localized("mainmenu_leaderboard_win_rate", "Win rate"), 32,
-         ScreenStyle::SoftText);
+    Cell(titles->GetTransform(), "Player", 1, UiFactory::Localized("mainmenu_leaderboard_player", "Player"),
+         32, ScreenStyle::SoftText);
+    Cell(titles->GetTransform(), "Points", 2, UiFactory::Localized("mainmenu_leaderboard_points", "Points"),
+         32, ScreenStyle::SoftText);
+    Cell(titles->GetTransform(), "WinRate", 3,
+         UiFactory::Localized("mainmenu_leaderboard_win_rate", "Win rate"), 32, ScreenStyle::SoftText);
 
     auto* list = MenuScreenKit::CreateScrollArea<engine::ui::ListView>("RacerList", area, {0, 0}, {1, 1},
                                                                        {0, 20}, {-60, -280});
@@ -88,14 +92,16 @@ LeaderBoardViewController* LeaderBoardViewPrefab::Build(Transform* parent) {
 
     GameObject* mine = UiFactory::CreateRect("YourRankingArea", area, {0.5f, 0}, {0.5f, 0}, {0, 70},
                                              {BoardWidth - 60, RowHeight});
-    engine::ui::Text* caption = UiFactory::CreateLocalizedLabel("Caption", mine->GetTransform(), "mainmenu_leaderboard_you",
-                                                                26, ScreenStyle::Gold, TextAnchor::UpperLeft);
+    engine::ui::Text* caption =
+        UiFactory::CreateLocalizedLabel("Caption", mine->GetTransform(), "mainmenu_leaderboard_you", 26,
+                                        ScreenStyle::Gold, TextAnchor::UpperLeft);
     UiFactory::RT(caption->GetGameObject())->SetAnchoredPosition({0, 40});
-    RacerItem* yourRanking = BuildRow("YourRanking", mine->GetTransform(), ScreenStyle::Ranked, ScreenStyle::Text);
+    RacerItem* yourRanking =
+        BuildRow("YourRanking", mine->GetTransform(), ScreenStyle::Ranked, ScreenStyle::Text);
     board->SetActive(false);
 
-    GameObject* loading = UiFactory::CreateRect("LoadingArea", root->GetTransform(), {0, 0}, {1, 1}, {0, -80},
-                                                {0, -160});
+    GameObject* loading =
+        UiFactory::CreateRect("LoadingArea", root->GetTransform(), {0, 0}, {1, 1}, {0, -80}, {0, -160});
     GameObject* loadingPanel = MenuScreenKit::CreateLoadingPanel(loading->GetTransform());
 
     auto* screen = root->AddComponent<LeaderBoardViewController>();

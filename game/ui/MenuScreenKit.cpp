@@ -21,10 +21,11 @@ NewButton* MenuScreenKit::CreateHeader(engine::Transform* root, const char* titl
     GameObject* bar = UiFactory::CreateRect("Header", root, {0, 1}, {1, 1}, {0, -80}, {0, 160});
     bar->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0.25f});
     UiFactory::CreateLocalizedLabel("Title", bar->GetTransform(), titleKey, 64, ScreenStyle::Gold);
-    GameObject* left = UiFactory::CreateRect("BackAnchor", bar->GetTransform(), {0, 0.5f}, {0, 0.5f}, {170, 0},
-                                             {0, 0});
-    return UiFactory::CreateButton("BackButton", left->GetTransform(), UiFactory::Localized("mainmenu_back", "Back"),
-                                   {0, 0}, {260, 100}, ScreenStyle::Button);
+    GameObject* left =
+        UiFactory::CreateRect("BackAnchor", bar->GetTransform(), {0, 0.5f}, {0, 0.5f}, {170, 0}, {0, 0});
+    return UiFactory::CreateButton("BackButton", left->GetTransform(),
+                                   UiFactory::Localized("mainmenu_back", "Back"), {0, 0}, {260, 100},
+                                   ScreenStyle::Button);
 }
 
 GameObject* MenuScreenKit::CreateLoadingPanel(engine::Transform* parent) {
@@ -33,6 +34,19 @@ GameObject* MenuScreenKit::CreateLoadingPanel(engine::Transform* parent) {
     UiFactory::CreateLocalizedLabel("Label", panel->GetTransform(), "loading_network", 48, ScreenStyle::Text);
     panel->SetActive(false);
     return panel;
+}
+
+engine::ui::Text* MenuScreenKit::CreateTextArea(const std::string& name, engine::Transform* parent,
+                                                engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                                                int fontSize, engine::Color color,
+                                                engine::world::TextAnchor alignment, bool wrap) {
+    engine::ui::Text* text = UiFactory::CreateLabel(name, parent, "", fontSize, color, alignment);
+    engine::ui::RectTransform* rect = UiFactory::RT(text->GetGameObject());
+    rect->SetAnchors(anchorMin, anchorMax);
+    rect->SetSizeDelta({-40, -10});
+    text->SetWrap(wrap);
+    text->SetRichText(true);
+    return text;
 }
 
 GameObject* MenuScreenKit::CreateScrollRect(const std::string& name, engine::Transform* parent,

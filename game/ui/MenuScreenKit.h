@@ -24,9 +24,9 @@ public:
     static engine::GameObject* CreateScreenRoot(const std::string& name, engine::Transform* parent);
     // The top bar: the localized title and a "BackButton" on its left.
     static NewButton* CreateHeader(engine::Transform* root, const char* titleKey);
-    // "LoadingPanel", inactive: dims its parent and says that it is loading, taking the taps meant for what it
-    // covers. Screens put it over their content, not over their back button, so the way back stays open while
-    // a request runs.
+    // "LoadingPanel", inactive: dims its parent and says that it is loading, taking the taps meant for what
+    // it covers. Screens put it over their content, not over their back button, so the way back stays open
+    // while a request runs.
     static engine::GameObject* CreateLoadingPanel(engine::Transform* parent);
     // A scrolling area placed by anchors (a mask, a scroll rect and its content) with the view component V
     // added to it: a list or grid view, scrolling vertically unless `horizontal`.
@@ -34,8 +34,27 @@ public:
     static V* CreateScrollArea(const std::string& name, engine::Transform* parent, engine::Vector2 anchorMin,
                                engine::Vector2 anchorMax, engine::Vector2 position, engine::Vector2 size,
                                bool horizontal = false) {
-        engine::GameObject* area = CreateScrollRect(name, parent, anchorMin, anchorMax, position, size, horizontal);
+        engine::GameObject* area =
+            CreateScrollRect(name, parent, anchorMin, anchorMax, position, size, horizontal);
         return area->AddComponent<V>();
+    }
+
+    // A label filling the given anchors of its parent (with a margin), wrapping when `wrap`.
+    static engine::ui::Text* CreateTextArea(const std::string& name, engine::Transform* parent,
+                                            engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                                            int fontSize, engine::Color color,
+                                            engine::world::TextAnchor alignment, bool wrap = true);
+    // A row (or column) that places its children by their own sizes, `spacing` apart.
+    template <class Layout>
+    static Layout* AddLine(engine::GameObject* object, float spacing, engine::world::TextAnchor alignment) {
+        auto* layout = object->AddComponent<Layout>();
+        layout->SetSpacing(spacing);
+        layout->SetChildAlignment(alignment);
+        layout->SetChildControlWidth(false);
+        layout->SetChildControlHeight(false);
+        layout->SetChildForceExpandWidth(false);
+        layout->SetChildForceExpandHeight(false);
+        return layout;
     }
 
     // Escape was pressed this frame; it is then hidden from the handlers that run after this one (the screen
@@ -48,7 +67,8 @@ public:
 private:
     static engine::GameObject* CreateScrollRect(const std::string& name, engine::Transform* parent,
                                                 engine::Vector2 anchorMin, engine::Vector2 anchorMax,
-                                                engine::Vector2 position, engine::Vector2 size, bool horizontal);
+                                                engine::Vector2 position, engine::Vector2 size,
+                                                bool horizontal);
 };
 
 } // namespace game::ui

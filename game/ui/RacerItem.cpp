@@ -12,8 +12,8 @@ void Put(const engine::Ref<engine::ui::Text>& text, std::string value) {
 }
 } // namespace
 
-void RacerItem::SetParts(engine::ui::Text* standing, engine::ui::Text* playerName, engine::ui::Text* rankPoint,
-                         engine::ui::Text* winRate) {
+void RacerItem::SetParts(engine::ui::Text* standing, engine::ui::Text* playerName,
+                         engine::ui::Text* rankPoint, engine::ui::Text* winRate) {
     _standingTxt = standing;
     _playerNameTxt = playerName;
     _rankPointTxt = rankPoint;

@@ -13,20 +13,18 @@ protected:
     static game::ui::LeaderBoardViewController* Board() {
         return View<game::ui::LeaderBoardViewController>("leader_board_view");
     }
-    void Open() {
-        OpenFromMenu("LeaderboardButton", "leader_board_view");
-    }
+    void Open() { OpenFromMenu("LeaderboardButton", "leader_board_view"); }
 };
 
 TEST_F(LeaderboardScreenTest, ListsTheRacersByRankWithThePlayerApartAndLeavesByBackAndEscape) {
-    server.SetState("/leaderboard/racers",
-                    nlohmann::json::parse(R"([
+    server.SetState("/leaderboard/racers", nlohmann::json::parse(R"([
         {"player_name": "Third", "rank_index": 3, "rank_point": 900, "win_rate": 40},
         {"player_name": "First", "rank_index": 1, "rank_point": 1400, "win_rate": 57},
         {"player_name": "Second", "rank_index": 2, "rank_point": 1200, "win_rate": 50},
         {"player_name": "Tester", "rank_index": 4, "rank_point": 800, "win_rate": 33}])"));
     server.SetState("/leaderboard/player",
-                    nlohmann::json::parse(R"({"player_name": "Tester", "rank_index": 4, "rank_point": 810, "win_rate": 34})"));
+                    nlohmann::json::parse(
+                        R"({"player_name": "Tester", "rank_index": 4, "rank_point": 810, "win_rate": 34})"));
     ReachMainMenu();
     Open();
     EXPECT_TRUE(Logged("leader_board_click"));

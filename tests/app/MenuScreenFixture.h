@@ -18,12 +18,14 @@ protected:
     void OpenFromMenu(const char* button, const char* viewName) {
         ASSERT_TRUE(IsShown(Menu()));
         Tap(Menu(), button);
-        ASSERT_TRUE(RunUntil([&] { return IsShown(Views()->GetViewByName(viewName)) && !IsShown(Menu()); }, 2))
+        ASSERT_TRUE(
+            RunUntil([&] { return IsShown(Views()->GetViewByName(viewName)) && !IsShown(Menu()); }, 2))
             << viewName;
     }
     // Back on the main menu and the screen gone, with no quit question (the screen took the Escape).
     void ExpectBackOnMenu(const char* viewName) {
-        ASSERT_TRUE(RunUntil([&] { return IsShown(Menu()) && !IsShown(Views()->GetViewByName(viewName)); }, 3))
+        ASSERT_TRUE(
+            RunUntil([&] { return IsShown(Menu()) && !IsShown(Views()->GetViewByName(viewName)); }, 3))
             << viewName;
         Settle(0.2);
         EXPECT_FALSE(IsShown(Views()->GetConfirmDialog()));
