@@ -38,10 +38,13 @@ public:
     virtual bool IsLogin() const = 0;
     virtual void SetIsLogin(bool value) = 0;
 
-    // The content records' look-ups (tier as its decimal text); none when no record matches.
-    virtual std::optional<PetTagImages> GetPetTagImages(const std::string& petTag) = 0;
-    virtual std::shared_ptr<engine::world::Sprite> GetTierSprite(const std::string& tier) = 0;
-    virtual std::shared_ptr<engine::world::Sprite> GetTierLibrarySprite(const std::string& tier) = 0;
+    // The content records' look-ups (tier as its decimal text); none when no record matches, and none from a
+    // holder without content records.
+    virtual std::optional<PetTagImages> GetPetTagImages(const std::string& petTag) { return std::nullopt; }
+    virtual std::shared_ptr<engine::world::Sprite> GetTierSprite(const std::string& tier) { return nullptr; }
+    virtual std::shared_ptr<engine::world::Sprite> GetTierLibrarySprite(const std::string& tier) {
+        return nullptr;
+    }
 
     virtual const game::net::ModelList<game::net::Models::PetGenesisModel>& ListPetGenesisModels() const = 0;
     virtual const game::net::ModelList<game::net::CharmModel>& ListCharmGenesisModels() const = 0;

@@ -99,8 +99,10 @@ TEST_F(GameManagerTests, LoginAppliesTheGameConfigurationAndTheCataloguesLoadAft
 
     game->InitCharmGenesisData();
     EXPECT_TRUE(RunUntil([&] { return game->ListCharmGenesisModels() != nullptr; }));
-    EXPECT_EQ(game->ListCharmGenesisModels()->size(), 3u);
-    EXPECT_TRUE(RunUntil([&] { return ImageRequests("/images/charms/") == 3; }));
+    // Every charm of the scenario's catalogue, each with its own picture.
+    const size_t charms = server.State("/charm_shop").size();
+    EXPECT_EQ(game->ListCharmGenesisModels()->size(), charms);
+    EXPECT_TRUE(RunUntil([&] { return ImageRequests("/images/charms/") == static_cast<int>(charms); }));
 }
 
 TEST_F(GameManagerTests, FailedCataloguesStayEmptyAndHighTiersStartNoDownload) {
