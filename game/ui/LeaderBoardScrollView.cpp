@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/ui/MenuScreenKit.h"
 #include "game/ui/RacerItem.h"
 
 namespace game::ui {
@@ -10,18 +11,10 @@ void LeaderBoardScrollView::SetData(game::net::ModelList<game::net::Models::Race
     _lstDatas =
         racers ? std::move(racers) : game::net::MakeList<std::shared_ptr<game::net::Models::RacerModel>>();
     SortData();
-    engine::ui::ListView* view = mainScrollView.Get();
-    if (!view) {
-        return;
-    }
     int count = static_cast<int>(_lstDatas->size());
-    if (view->IsInitialized()) {
-        view->SetItemCount(count, true);
-        view->RefreshShownItems();
-    } else {
-        view->Initialize(count,
-                         [this](engine::ui::ListView& v, int index) { return OnGetItemByIndex(v, index); });
-    }
+    MenuScreenKit::ShowItems(mainScrollView.Get(), count, [this](engine::ui::ListView& v, int index) {
+        return OnGetItemByIndex(v, index);
+    });
 }
 
 void LeaderBoardScrollView::SortData() {

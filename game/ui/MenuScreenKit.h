@@ -57,6 +57,20 @@ public:
         return layout;
     }
 
+    // Shows `count` items in a list or grid view: the first time it is set up with the item callback, later
+    // the count is set with the scroll position reset and the shown items are asked for again.
+    template <class View, class Callback> static void ShowItems(View* view, int count, Callback&& provide) {
+        if (!view) {
+            return;
+        }
+        if (view->IsInitialized()) {
+            view->SetItemCount(count, true);
+            view->RefreshShownItems();
+        } else {
+            view->Initialize(count, std::forward<Callback>(provide));
+        }
+    }
+
     // Escape was pressed this frame; it is then hidden from the handlers that run after this one (the screen
     // opened in its place must not see the same press).
     static bool TakeEscape();

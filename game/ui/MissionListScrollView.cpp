@@ -1,23 +1,16 @@
 #include "game/ui/MissionListScrollView.h"
 
+#include "game/ui/MenuScreenKit.h"
 #include "game/ui/MissionBtnItem.h"
 
 namespace game::ui {
 
 void MissionListScrollView::SetData(game::net::ModelList<game::net::MissionModel> missions) {
     _lstDatas = std::move(missions);
-    engine::ui::ListView* view = mainScrollView.Get();
-    if (!view) {
-        return;
-    }
     int count = _lstDatas ? static_cast<int>(_lstDatas->size()) : 0;
-    if (view->IsInitialized()) {
-        view->SetItemCount(count, true);
-        view->RefreshShownItems();
-    } else {
-        view->Initialize(count,
-                         [this](engine::ui::ListView& v, int index) { return OnGetItemByIndex(v, index); });
-    }
+    MenuScreenKit::ShowItems(mainScrollView.Get(), count, [this](engine::ui::ListView& v, int index) {
+        return OnGetItemByIndex(v, index);
+    });
 }
 
 void MissionListScrollView::SetSelectedStatus(const game::net::MissionModel& model) {
