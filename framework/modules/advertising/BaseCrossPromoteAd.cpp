@@ -8,6 +8,7 @@
 #include "engine/os/File.h"
 #include "engine/os/Paths.h"
 #include "engine/os/Random.h"
+#include "engine/services/VideoPlayer.h"
 #include "framework/core/FileDownloader.h"
 #include "framework/core/PathHelper.h"
 
@@ -77,8 +78,7 @@ engine::Routine BaseCrossPromoteAd::Load(std::shared_ptr<BaseCrossPromoteAd> sel
         co_await LoadImage(self);
         break;
     case CrossPromoteAdShowType::Video:
-        self->_clipUrl = self->_showInfo.url;
-        self->Loaded(nullptr);
+        co_await LoadVideo(self);
         break;
     default:
         break;
@@ -153,6 +153,30 @@ engine::Routine BaseCrossPromoteAd::LoadContentImage(std::shared_ptr<BaseCrossPr
         co_return;
     }
     self->Loaded(texture);
+}
+
+engine::Routine BaseCrossPromoteAd::LoadVideo(std::shared_ptr<BaseCrossPromoteAd> self) {
+    struct Answer {
+        bool done = false;
+        bool playable = false;
+        std::string error;
+    };
+    auto answer = std::make_shared<Answer>(); // shared: the decoder may answer after this routine has gone
+    const std::string url = self->_showInfo.url;
+    engine::services::VideoPlayer::Backend().Open(
+        url, [answer](std::unique_ptr<engine::services::VideoStream> stream, const std::string& error) {
+            answer->playable = stream != nullptr;
+            answer->error = error;
+            answer->done = true;
+        });
+    auto answered = [answer] { return answer->done; };
+    co_await engine::WaitUntil(answered);
+    if (!answer->playable) {
+        self->Failed("its clip cannot be played here: " + answer->error);
+        co_return;
+    }
+    self->_clipUrl = url; // the view plays it from the address
+    self->Loaded(nullptr);
 }
 
 } // namespace framework::modules::advertising

@@ -45,6 +45,8 @@ private:
                                 std::shared_ptr<ICrossPromoteAdSetting> setting);
     static engine::Routine LoadImage(std::shared_ptr<BaseCrossPromoteAd> self);
     static engine::Routine LoadContentImage(std::shared_ptr<BaseCrossPromoteAd> self);
+    // Asks the platform's video decoder to open the clip: a clip it cannot play does not count as loaded.
+    static engine::Routine LoadVideo(std::shared_ptr<BaseCrossPromoteAd> self);
     void Loaded(std::shared_ptr<engine::world::Texture> texture);
     void Failed(const std::string& why);
 

@@ -8,9 +8,11 @@
 namespace framework::modules::advertising {
 
 void CrossPromoteInterstitialAdView::Bind(engine::ui::RawImage* image, engine::ui::RawImage* videoRender,
+                                          engine::services::VideoPlayer* videoPlayer,
                                           engine::GameObject* buttonClose, engine::ui::Button* tapArea) {
     _image = image;
     _videoRender = videoRender;
+    _videoPlayer = videoPlayer;
     _buttonClose = buttonClose;
     _tapArea = tapArea;
     Subscribe();
@@ -66,16 +68,30 @@ void CrossPromoteInterstitialAdView::Initialize(std::shared_ptr<ICrossPromoteAd>
             element->GetGameObject()->SetActive(on);
         }
     };
+    engine::services::VideoPlayer* player = _videoPlayer.Get();
     if (info.showType == CrossPromoteAdShowType::Image) {
         if (auto* image = _image.Get()) {
             image->SetTexture(ad->TextureData());
+        }
+        if (player) {
+            player->Stop(); // an earlier clip of this view plays no more
+            player->GetGameObject()->SetActive(false);
         }
         show(_videoRender, false);
         show(_image, true);
         SetSize(_image.Get(), info);
     } else if (info.showType == CrossPromoteAdShowType::Video) {
-        show(_image, false);
+        if (player) {
+            player->GetGameObject()->SetActive(true);
+        }
         show(_videoRender, true);
+        show(_image, false);
+        if (player) {
+            player->SetSource(engine::services::VideoSource::Url);
+            player->SetUrl(ad->ClipUrl());
+            player->SetTargetImage(_videoRender.Get());
+            player->Play(); // a hidden view's player starts once the view shows
+        }
         SetSize(_videoRender.Get(), info);
     }
     if (auto setting = std::dynamic_pointer_cast<CrossPromoteInterstitialAdSetting>(ad->Setting())) {
@@ -115,6 +131,7 @@ void CrossPromoteInterstitialAdView::Reflect(engine::Visitor& visitor) {
     BaseCrossPromoteAdView::Reflect(visitor);
     visitor.Field("_image", _image);
     visitor.Field("_videoRender", _videoRender);
+    visitor.Field("_videoPlayer", _videoPlayer);
     visitor.Field("_buttonClose", _buttonClose);
     visitor.Field("_tapArea", _tapArea);
     visitor.Field("_url", _url);

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/services/VideoPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "framework/modules/advertising/BaseCrossPromoteAdView.h"
@@ -26,8 +27,11 @@ public:
     engine::GameObject* CloseButton() const { return _buttonClose.Get(); }
 
     // Set by the view's template.
-    void Bind(engine::ui::RawImage* image, engine::ui::RawImage* videoRender, engine::GameObject* buttonClose,
+    void Bind(engine::ui::RawImage* image, engine::ui::RawImage* videoRender,
+              engine::services::VideoPlayer* videoPlayer, engine::GameObject* buttonClose,
               engine::ui::Button* tapArea);
+    engine::services::VideoPlayer* VideoPlayer() const { return _videoPlayer.Get(); }
+    engine::ui::RawImage* VideoRender() const { return _videoRender.Get(); }
 
     void Awake() override;
     void OnDestroy() override;
@@ -41,6 +45,7 @@ private:
 
     engine::Ref<engine::ui::RawImage> _image;
     engine::Ref<engine::ui::RawImage> _videoRender;
+    engine::Ref<engine::services::VideoPlayer> _videoPlayer;
     engine::Ref<engine::GameObject> _buttonClose;
     engine::Ref<engine::ui::Button> _tapArea;
     std::string _url;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/services/VideoPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -61,6 +62,7 @@ GameObject* BuildInterstitialView(engine::Transform* parent) {
 
     GameObject* video = Stretched("Video", root->GetTransform());
     auto* videoRender = video->AddComponent<engine::ui::RawImage>();
+    auto* videoPlayer = video->AddComponent<engine::services::VideoPlayer>();
     video->SetActive(false);
 
     GameObject* close = GameObject::CreateWith<RectTransform>("Close", root->GetTransform());
@@ -80,7 +82,7 @@ GameObject* BuildInterstitialView(engine::Transform* parent) {
     text->SetRaycastTarget(false);
 
     auto* view = root->AddComponent<CrossPromoteInterstitialAdView>();
-    view->Bind(image, videoRender, close, tapArea);
+    view->Bind(image, videoRender, videoPlayer, close, tapArea);
     return root;
 }
 

@@ -8,6 +8,7 @@
 
 #include "LocalServer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/AssetDatabase.h"
@@ -16,6 +17,8 @@
 #include "engine/os/OpenUrl.h"
 #include "engine/os/Paths.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/UnsupportedVideoBackend.h"
+#include "engine/services/VideoPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
 #include "framework/core/PathHelper.h"
@@ -352,6 +355,66 @@ TEST_F(CrossPromoteTest, TheShippedCreativeLoadsFromTheContentFolder) {
     ASSERT_TRUE(RunUntil([&] { return Available(adId); }, 5));
     EXPECT_GT(network->interstitials.TryGet(adId)->get()->interstitialAd->TextureData()->Width(), 100);
     engine::data::AssetDatabase::Shared().Clear();
+}
+
+// A decoder that opens addresses under "clip://" as two-second clips of one grey 4 x 2 frame.
+class ClipDecoder : public engine::services::VideoBackend {
+public:
+    class Clip : public engine::services::VideoStream {
+    public:
+        int Width() const override { return 4; }
+        int Height() const override { return 2; }
+        double Length() const override { return 2; }
+        bool ReadFrame(double, std::vector<uint8_t>& rgba) override {
+            rgba.assign(4 * 2 * 4, 128);
+            return true;
+        }
+    };
+    std::string_view Name() const override { return "clips"; }
+    void Open(const std::string& url, OpenCallback done) override {
+        engine::MainThread::Post([url, done] {
+            if (url.rfind("clip://", 0) == 0) {
+                done(std::make_unique<Clip>(), "");
+            } else {
+                done(nullptr, "not a clip");
+            }
+        });
+    }
+};
+
+std::shared_ptr<CrossPromoteInterstitialAdSetting> VideoSetting(const std::string& adId,
+                                                                const std::string& url) {
+    auto setting = AdSetting(adId, {url});
+    setting->creatives[0].showInfos[0].showType = CrossPromoteAdShowType::Video;
+    setting->creatives[0].showInfos[0].customSizeX = 640;
+    setting->creatives[0].showInfos[0].customSizeY = 360;
+    return setting;
+}
+
+TEST_F(CrossPromoteTest, AVideoCreativeLoadsOnlyWhereThePlatformCanPlayIt) {
+    engine::services::VideoPlayer::SetBackend(nullptr); // this desktop build has no decoder
+    Start({VideoSetting("clip", "https://cdn.example.com/promo.mp4")});
+    auto* detail = network->interstitials.TryGet("clip")->get();
+    ASSERT_TRUE(RunUntil([&] { return detail->hasFailedToLoad; }, 3));
+    EXPECT_FALSE(Available("clip"));
+    EXPECT_TRUE(app.Logs().Contains(engine::services::UnsupportedVideoBackend::Error));
+
+    engine::services::VideoPlayer::SetBackend(std::make_shared<ClipDecoder>());
+    Start({VideoSetting("clip", "clip://promo")});
+    ASSERT_TRUE(RunUntil([&] { return Available("clip"); }, 3));
+    ASSERT_EQ(ShowDirectly(AdShowType::Interstitial, "clip").size(), 1u);
+    auto* view = dynamic_cast<CrossPromoteInterstitialAdView*>(Views()->CurrentView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->Image()->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(view->VideoRender()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(view->VideoPlayer()->Url(), "clip://promo");
+    RunFor(0.2);
+    EXPECT_TRUE(view->VideoPlayer()->IsPlaying());
+    ASSERT_NE(view->VideoRender()->GetTexture(), nullptr); // its frames reach the raw image
+    EXPECT_EQ(view->VideoRender()->GetTexture()->Width(), 4);
+    auto* rect = static_cast<engine::ui::RectTransform*>(view->VideoRender()->GetTransform());
+    EXPECT_FLOAT_EQ(rect->Size().x, 640.0f);
+    engine::services::VideoPlayer::SetBackend(nullptr);
 }
 
 TEST(CrossPromoteViewManagerTest, TheRootFollowsTheScreenShapeAtTheFirstFrame) {
