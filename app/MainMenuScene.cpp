@@ -11,6 +11,8 @@
 #include "game/ui/LibraryViewPrefab.h"
 #include "game/ui/LoginViewController.h"
 #include "game/ui/LoginViewPrefab.h"
+#include "game/ui/MailCenterViewController.h"
+#include "game/ui/MailCenterViewPrefab.h"
 #include "game/ui/MainMenuViewController.h"
 #include "game/ui/MainMenuViewPrefab.h"
 #include "game/ui/NetworkCheck.h"
@@ -32,6 +34,7 @@ std::vector<ScreenPrefab> MainMenuScreens() {
         [](engine::Transform* parent) { return game::ui::MainMenuViewPrefab::Build(parent); },
         [](engine::Transform* parent) { return game::ui::LibraryViewPrefab::Build(parent); },
         [](engine::Transform* parent) { return game::ui::LeaderBoardViewPrefab::Build(parent); },
+        [](engine::Transform* parent) { return game::ui::MailCenterViewPrefab::Build(parent); },
     };
 }
 

@@ -142,6 +142,14 @@ def main():
         c.diamond(48, 48, 38, col + (255,))
         c.text(rank[0].upper(), 48, 48, 6, WHITE)
         c.save('ranks/' + rank)
+    for name, body, flap in (('unread', (240, 190, 60), (200, 140, 30)), ('read', (120, 128, 150), (90, 96, 115))):
+        c = Canvas(96, 72)  # a mail's mark: a closed envelope, gold while unread
+        c.rounded(2, 2, 94, 70, 8, body + (255,))
+        for y in range(4, 40):
+            half = (y - 4) * 46 // 36
+            for x in range(48 - (46 - half), 48 + (46 - half)):
+                c.put(x, y, flap + (255,))
+        c.save('mail/' + name)
     c = Canvas(128, 128)  # a pet or charm picture that has not arrived: a paw print
     c.rounded(0, 0, 128, 128, 18, (70, 78, 100, 255))
     c.circle(64, 78, 24, (150, 158, 180, 255))

@@ -60,27 +60,13 @@ void LeaderBoardViewController::Update() {
 }
 
 void LeaderBoardViewController::OnBackClick() {
-    engine::Ref<LeaderBoardViewController> self(this);
-    if (auto* board = _fadeScaleEffect.Get(); board && board->GetGameObject()->ActiveSelf()) {
-        board->Hide([self] {
-            if (self) {
-                self->OnClose();
-            }
-        });
-        return;
-    }
-    // A board that never showed (its request failed) has no effect to wait for.
-    OnClose();
+    MenuScreenKit::HideThen(_fadeScaleEffect.Get(), this, [](ViewBase* screen) {
+        static_cast<LeaderBoardViewController*>(screen)->OnClose();
+    });
 }
 
 void LeaderBoardViewController::OnClose() {
-    if (!GetGameObject()->ActiveSelf()) {
-        return;
-    }
-    Close();
-    if (ViewManager* views = ViewManager::Instance()) {
-        views->ShowViewByName("main_menu_view");
-    }
+    MenuScreenKit::CloseToMainMenu(this);
 }
 
 void LeaderBoardViewController::Reflect(engine::Visitor& visitor) {

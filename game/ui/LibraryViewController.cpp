@@ -59,13 +59,7 @@ void LibraryViewController::Update() {
 }
 
 void LibraryViewController::OnBackClick() {
-    if (!GetGameObject()->ActiveSelf()) {
-        return;
-    }
-    Close();
-    if (ViewManager* views = ViewManager::Instance()) {
-        views->ShowViewByName("main_menu_view");
-    }
+    MenuScreenKit::CloseToMainMenu(this);
 }
 
 void LibraryViewController::ShowMissionContent(std::shared_ptr<game::net::MissionModel> model) {

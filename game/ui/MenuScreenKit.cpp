@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
+#include "game/ui/BaseTweenEffectHandler.h"
 #include "game/ui/NewButton.h"
 #include "game/ui/ScreenStyle.h"
 #include "game/ui/ViewManager.h"
@@ -62,6 +63,29 @@ GameObject* MenuScreenKit::CreateScrollRect(const std::string& name, engine::Tra
     GameObject* content = GameObject::CreateWith<engine::ui::RectTransform>("Content", area->GetTransform());
     scroll->SetContent(UiFactory::RT(content));
     return area;
+}
+
+void MenuScreenKit::CloseToMainMenu(ViewBase* screen) {
+    if (!screen || !screen->GetGameObject()->ActiveSelf()) {
+        return;
+    }
+    screen->Close();
+    if (ViewManager* views = ViewManager::Instance()) {
+        views->ShowViewByName("main_menu_view");
+    }
+}
+
+void MenuScreenKit::HideThen(BaseTweenEffectHandler* panel, ViewBase* screen, void (*then)(ViewBase*)) {
+    if (!panel || !panel->GetGameObject()->ActiveSelf()) {
+        then(screen);
+        return;
+    }
+    engine::Ref<ViewBase> target(screen);
+    panel->Hide([target, then] {
+        if (target) {
+            then(target.Get());
+        }
+    });
 }
 
 bool MenuScreenKit::TakeEscape() {

@@ -13,7 +13,9 @@
 
 namespace game::ui {
 
+class BaseTweenEffectHandler;
 class NewButton;
+class ViewBase;
 
 // What the menu screens opened from the main menu share: their prefab pieces (the screen's root, the title
 // bar with its back button, the waiting panel, a scrolling area) and two runtime rules (Escape taken once, a
@@ -70,6 +72,13 @@ public:
             view->Initialize(count, std::forward<Callback>(provide));
         }
     }
+
+    // Closes the screen and shows the main menu; nothing when the screen is closed already (a second back
+    // press, or one that lands while the screen's hide effect runs).
+    static void CloseToMainMenu(ViewBase* screen);
+    // Plays the panel's hide effect, which deactivates it, then runs `then`; runs it at once when the panel
+    // is not shown (a panel whose data never came).
+    static void HideThen(BaseTweenEffectHandler* panel, ViewBase* screen, void (*then)(ViewBase*));
 
     // Escape was pressed this frame; it is then hidden from the handlers that run after this one (the screen
     // opened in its place must not see the same press).
