@@ -5,6 +5,8 @@
 #include "game/net/EnergySystem.h"
 #include "game/ui/EnterNameViewController.h"
 #include "game/ui/EnterNameViewPrefab.h"
+#include "game/ui/InventoryViewController.h"
+#include "game/ui/InventoryViewPrefab.h"
 #include "game/ui/LeaderBoardViewController.h"
 #include "game/ui/LeaderBoardViewPrefab.h"
 #include "game/ui/LibraryViewController.h"
@@ -13,6 +15,8 @@
 #include "game/ui/LoginViewPrefab.h"
 #include "game/ui/MailCenterViewController.h"
 #include "game/ui/MailCenterViewPrefab.h"
+#include "game/ui/MainMenuShopViewController.h"
+#include "game/ui/MainMenuShopViewPrefab.h"
 #include "game/ui/MainMenuViewController.h"
 #include "game/ui/MainMenuViewPrefab.h"
 #include "game/ui/NetworkCheck.h"
@@ -32,6 +36,8 @@ std::vector<ScreenPrefab> MainMenuScreens() {
     return {
         [](engine::Transform* parent) { return game::ui::LoginViewPrefab::Build(parent); },
         [](engine::Transform* parent) { return game::ui::MainMenuViewPrefab::Build(parent); },
+        [](engine::Transform* parent) { return game::ui::MainMenuShopViewPrefab::Build(parent); },
+        [](engine::Transform* parent) { return game::ui::InventoryViewPrefab::Build(parent); },
         [](engine::Transform* parent) { return game::ui::LibraryViewPrefab::Build(parent); },
         [](engine::Transform* parent) { return game::ui::LeaderBoardViewPrefab::Build(parent); },
         [](engine::Transform* parent) { return game::ui::MailCenterViewPrefab::Build(parent); },
