@@ -269,5 +269,113 @@ TEST_F(LibraryScreenTest, ADescriptionWithoutItsArgumentsIsLoggedAndLeavesTheCar
     ASSERT_TRUE(RunUntil([] { return !Index()->IsShowingPetDetail; }, 2));
 }
 
+// Every server call of the library, failing in each way: the player is told and the screen stays usable.
+TEST_F(LibraryScreenTest, EachFailedCallIsToldAndLeavesTheScreenUsable) {
+    ReachMainMenu();
+    // The missions list: the tab keeps what it showed.
+    Open();
+    const size_t listed = Missions()->AllData()->size();
+    Tap(Library(), "BackButton");
+    ExpectBackOnMenu("library_view");
+    for (const Fault& fault : Faults()) {
+        SCOPED_TRACE(std::string("missions: ") + fault.name);
+        server.AddFailure("GET", "/api/v1/story-mission/mine", fault.failure);
+        OpenFromMenu("LibraryButton", "library_view");
+        EXPECT_TRUE(WaitAlert(English("mainmenu_missions_failed")));
+        DismissAlert();
+        EXPECT_FALSE(IsShown(Missions()->LoadingPanel()));
+        EXPECT_FALSE(Busy());
+        EXPECT_EQ(Missions()->AllData()->size(), listed);
+        server.ClearFailures();
+        PressEscape();
+        ExpectBackOnMenu("library_view");
+        // The main menu's own mission check may tell of the same failure.
+        if (IsShown(Alert())) {
+            DismissAlert();
+        }
+    }
+
+    // The claim: the mission stays claimable, no reward panel. (A reply without data is a claim made: its
+    // data is not read.)
+    for (const Fault& fault : Faults()) {
+        if (std::string(fault.name) == "missing data") {
+            continue;
+        }
+        SCOPED_TRACE(std::string("claim: ") + fault.name);
+        Open();
+        ASSERT_TRUE(Missions()->ClaimButton()->Interactable());
+        server.AddFailure("POST", "/api/v1/story-mission/claim-reward", fault.failure);
+        Tap(Missions()->ClaimButton());
+        EXPECT_TRUE(WaitAlert(English("mainmenu_claim_failed")));
+        DismissAlert();
+        EXPECT_FALSE(IsShown(Missions()->RewardPanel()));
+        EXPECT_TRUE(Missions()->ClaimButton()->Interactable());
+        server.ClearFailures();
+        // A claim that timed out may still have been made by the server: give the reward back for the next
+        // try.
+        server.SetState("/missions/0/reward_claimable", true);
+        Tap(Library(), "BackButton");
+        ExpectBackOnMenu("library_view");
+    }
+
+    // The player refresh after a claim: told; the panel still takes the player on, to the tab or the charms.
+    for (const char* button : {"ContinueButton", "InventoryButton"}) {
+        for (const Fault& fault : Faults()) {
+            SCOPED_TRACE(std::string(button) + ": " + fault.name);
+            server.SetState("/missions/0/reward_claimable", true);
+            Open();
+            Tap(Missions()->ClaimButton());
+            ASSERT_TRUE(RunUntil([] { return IsShown(Missions()->RewardPanel()); }, 3));
+            Settle(0.6);
+            server.AddFailure("GET", "/api/v1/player/me", fault.failure);
+            Tap(Missions()->RewardPanel(), button);
+            EXPECT_TRUE(WaitAlert(English("mainmenu_player_data_failed")));
+            DismissAlert();
+            server.ClearFailures();
+            if (std::string(button) == "ContinueButton") {
+                EXPECT_TRUE(RunUntil([] { return !IsShown(Missions()->RewardPanel()); }, 3));
+                Tap(Library(), "BackButton");
+                ExpectBackOnMenu("library_view");
+            } else {
+                const char* inventory = "inventory_view";
+                EXPECT_TRUE(RunUntil([&] { return IsShown(Views()->GetViewByName(inventory)); }, 3));
+                EXPECT_FALSE(IsShown(Library()));
+                Settle(0.5);
+                Tap(Views()->GetViewByName(inventory), "BackButton");
+                ExpectBackOnMenu(inventory);
+            }
+        }
+    }
+}
+
+TEST_F(LibraryScreenTest, AFailedPetCatalogueIsToldAndFetchedAgainWhenTheTabIsShownAgain) {
+    // Without the catalogue from the login, the index fetches it itself.
+    server.AddFailure("GET", "/api/v1/pet/genesis", Failure::Of(Failure::Kind::ServerError));
+    ReachMainMenu();
+    if (IsShown(Alert())) {
+        DismissAlert(); // the login's own catalogue fetch failed too
+    }
+    ASSERT_FALSE(game::ui::IScreenDataHolder::Get()->ListPetGenesisModels());
+    Open();
+    for (const Fault& fault : Faults()) {
+        SCOPED_TRACE(fault.name);
+        server.ClearFailures();
+        server.AddFailure("GET", "/api/v1/pet/genesis", fault.failure);
+        Tap(Library(), "IndexTabButton");
+        EXPECT_TRUE(WaitAlert(English("mainmenu_library_pets_failed")));
+        DismissAlert();
+        EXPECT_FALSE(IsShown(Index()->LoadingPanel()));
+        EXPECT_FALSE(Busy());
+        EXPECT_FALSE(Index()->IsLoaded());
+        Tap(Library(), "MissionTabButton");
+        Settle(0.3);
+    }
+    server.ClearFailures();
+    OpenIndex();
+    EXPECT_FALSE(Index()->TagKeys().empty());
+    PressEscape();
+    ExpectBackOnMenu("library_view");
+}
+
 } // namespace
 } // namespace road_tests
