@@ -188,6 +188,9 @@ std::optional<std::string> GameState::Load(json state) {
         {"game_config", json::value_t::object},
         {"leaderboard", json::value_t::object},
         {"effects", json::value_t::object},
+        {"effect_sequences", json::value_t::object},
+        {"shop_pet_rewards", json::value_t::object},
+        {"tier_up_costs", json::value_t::array},
         {"pet_genesis", json::value_t::array},
         {"shop_offers", json::value_t::array},
         {"tier_up_offers", json::value_t::array},
@@ -323,6 +326,106 @@ json GameState::Effects(const std::string& path) {
     if (_state.contains("effects") && _state["effects"].contains(path) && _state["effects"][path].is_array())
         return _state["effects"][path];
     return json::array();
+}
+
+json GameState::NextEffects(const std::string& path) {
+    if (_state.contains("effect_sequences") && _state["effect_sequences"].is_object()) {
+        json& sequences = _state["effect_sequences"];
+        if (sequences.contains(path) && sequences[path].is_array() && !sequences[path].empty()) {
+            json next = sequences[path][0];
+            sequences[path].erase(sequences[path].begin());
+            return next.is_array() ? next : json::array();
+        }
+    }
+    return Effects(path);
+}
+
+json GameState::TakeShopPetReward(const std::string& path) {
+    if (!_state.contains("shop_pet_rewards") || !_state["shop_pet_rewards"].is_object())
+        return nullptr;
+    json& rewards = _state["shop_pet_rewards"];
+    if (!rewards.contains(path) || !rewards[path].is_array() || rewards[path].empty())
+        return nullptr;
+    json pet = rewards[path][0];
+    rewards[path].erase(rewards[path].begin());
+    if (!pet.is_object())
+        return nullptr;
+    json& shop = Shop();
+    int slot = 0;
+    while (FindBySlot(shop, "shop_slot", slot) >= 0)
+        ++slot;
+    pet["id"] = NewId("pet");
+    pet["shop_slot"] = slot;
+    pet["frozen"] = false;
+    shop.push_back(pet);
+    return pet;
+}
+
+void GameState::UpdateTierUpCosts() {
+    json& inventory = Inventory();
+    int tier = IntOf(inventory, "unlocked_pet_tier");
+    const json& costs = Get("tier_up_costs");
+    int cost = IntOf(inventory, "tier_up_cost") + 1;
+    if (costs.is_array() && tier >= 0 && tier < static_cast<int>(costs.size()) && costs[tier].is_number())
+        cost = costs[tier].get<int>();
+    inventory["tier_up_cost"] = cost;
+    inventory["next_round_tier_up_cost"] = std::max(0, cost - 1);
+    int maxTier = _state.contains("max_shop_tier") ? IntOf(_state, "max_shop_tier") : kMaxShopTier;
+    inventory["tier_upgradeable"] = tier < maxTier;
+}
+
+void GameState::ApplyFightResult(json& battle) {
+    json& inventory = Inventory();
+    for (const char* key : {"health", "cup"}) {
+        if (!inventory[key].is_object())
+            inventory[key] = json::object();
+    }
+    json& health = inventory["health"];
+    json& cups = inventory["cup"];
+    int healthBefore = IntOf(health, "current");
+    int cupBefore = IntOf(cups, "current");
+    int healthAfter = healthBefore;
+    int cupAfter = cupBefore;
+    std::string result = StringOf(battle, "result");
+    if (result == "VICTORY") {
+        ++cupAfter;
+    } else if (result == "DEFEAT") {
+        int lost =
+            inventory.contains("health_lost_per_defeat") ? IntOf(inventory, "health_lost_per_defeat") : 1;
+        healthAfter = std::max(0, healthBefore - std::max(0, lost));
+    }
+    health["current"] = healthAfter;
+    cups["current"] = cupAfter;
+    int cupMax = IntOf(cups, "max");
+    bool champion = cupMax > 0 && cupAfter >= cupMax;
+    bool eliminated = healthAfter <= 0;
+    battle["health_before"] = healthBefore;
+    battle["health_after"] = healthAfter;
+    battle["cup_before"] = cupBefore;
+    battle["cup_after"] = cupAfter;
+    battle["is_champion"] = champion;
+    battle["is_elimination"] = eliminated;
+
+    inventory["gold"] = IntOf(inventory, "gold") + IntOf(battle, "reward_gold");
+    inventory["round"] = IntOf(inventory, "round") + 1;
+    if (_state.contains("round_mana"))
+        SetMana(IntOf(_state, "round_mana"));
+    // Each new round makes the next tier-up cheaper, as the shop announced.
+    if (inventory.contains("next_round_tier_up_cost") && inventory.value("tier_upgradeable", true)) {
+        int next = IntOf(inventory, "next_round_tier_up_cost");
+        inventory["tier_up_cost"] = next;
+        inventory["next_round_tier_up_cost"] = std::max(0, next - 1);
+    }
+    inventory[StringOf(inventory, "game_mode") == "ARENA" ? "has_arena_match" : "has_ranked_match"] =
+        !(champion || eliminated);
+}
+
+bool GameState::RunIsOver() {
+    json& inventory = Inventory();
+    int health = inventory["health"].is_object() ? IntOf(inventory["health"], "current") : 1;
+    int cups = inventory["cup"].is_object() ? IntOf(inventory["cup"], "current") : 0;
+    int cupMax = inventory["cup"].is_object() ? IntOf(inventory["cup"], "max") : 0;
+    return health <= 0 || (cupMax > 0 && cups >= cupMax);
 }
 
 std::optional<json> GameState::NextInSequence(const char* key) {
@@ -567,6 +670,9 @@ EndpointResult GameState::ResetPlayer(const HttpRequest&, const Body&) {
         player[key] = newRun.contains(key) ? newRun[key] : json::array();
     SortFormation();
     _cursors.erase("fights");
+    // A new run is in progress in the kept mode until it ends as champion or eliminated.
+    Inventory()[StringOf(Inventory(), "game_mode") == "ARENA" ? "has_arena_match" : "has_ranked_match"] =
+        true;
     return EndpointResult::Ok(player);
 }
 
@@ -612,6 +718,7 @@ EndpointResult GameState::UpgradeTier(const HttpRequest&, const Body&) {
         return EndpointResult::Refuse(400, "Not enough mana");
     SetMana(Mana() - cost);
     inventory["unlocked_pet_tier"] = IntOf(inventory, "unlocked_pet_tier") + 1;
+    UpdateTierUpCosts();
     auto offer = NextInSequence("tier_up_offers");
     if (!offer)
         offer = NextInSequence("shop_offers");
@@ -633,7 +740,7 @@ EndpointResult GameState::Roll(const HttpRequest&, const Body&) {
     return EndpointResult::Ok({{"mana", Mana()},
                                {"max_pet_slot", IntOf(Inventory(), "max_shop_pet_slot")},
                                {"pets", Shop()},
-                               {"effects", Effects("/shop/roll")}});
+                               {"effects", NextEffects("/shop/roll")}});
 }
 
 EndpointResult GameState::RollInTutorial(const HttpRequest&, const Body& body) {
@@ -681,8 +788,11 @@ EndpointResult GameState::BuyPet(const HttpRequest&, const Body& body) {
     shop.erase(shop.begin() + index);
     SetMana(Mana() - price);
     const json& bought = Formation()[FindIndex(Formation(), "id", StringOf(pet, "id"))];
-    return EndpointResult::Ok(
-        {{"mana", Mana()}, {"formation_pet", bought}, {"effects", Effects("/shop/buy-pet")}});
+    json reply = {{"mana", Mana()}, {"formation_pet", bought}, {"effects", NextEffects("/shop/buy-pet")}};
+    json reward = TakeShopPetReward("/shop/buy-pet");
+    if (!reward.is_null())
+        reply["shop_pet"] = std::move(reward);
+    return EndpointResult::Ok(std::move(reply));
 }
 
 EndpointResult GameState::LevelUpPet(const HttpRequest&, const Body& body) {
@@ -721,8 +831,12 @@ EndpointResult GameState::LevelUpPet(const HttpRequest&, const Body& body) {
     int maxLevel = IntOf(Get("game_config"), "max_pet_level");
     if (maxLevel > 0 && target["level"].get<int>() >= maxLevel)
         target["is_max_level"] = true;
-    return EndpointResult::Ok(
-        {{"mana", Mana()}, {"formation_pets", formation}, {"effects", Effects("/shop/level-up-pet")}});
+    json reply = {
+        {"mana", Mana()}, {"formation_pets", formation}, {"effects", NextEffects("/shop/level-up-pet")}};
+    json reward = TakeShopPetReward("/shop/level-up-pet");
+    if (!reward.is_null())
+        reply["shop_pet"] = std::move(reward);
+    return EndpointResult::Ok(std::move(reply));
 }
 
 EndpointResult GameState::SellPet(const HttpRequest&, const Body& body) {
@@ -735,7 +849,7 @@ EndpointResult GameState::SellPet(const HttpRequest&, const Body& body) {
         return EndpointResult::Refuse(400, "No pet in formation slot " + std::to_string(slot));
     SetMana(Mana() + IntOf(formation[index], "selling_price"));
     formation.erase(formation.begin() + index);
-    return EndpointResult::Ok({{"mana", Mana()}, {"effects", Effects("/formation/sell-pet")}});
+    return EndpointResult::Ok({{"mana", Mana()}, {"effects", NextEffects("/formation/sell-pet")}});
 }
 
 EndpointResult GameState::SwapPosition(const HttpRequest&, const Body& body) {
@@ -768,35 +882,25 @@ EndpointResult GameState::BuyExp(const HttpRequest&, const Body& body) {
 EndpointResult GameState::CheckStartRound(const HttpRequest&, const Body&) {
     return EndpointResult::Ok({{"formation_pets", Formation()},
                                {"shop_pets", Shop()},
-                               {"effects", Effects("/player/check-start-round")}});
+                               {"effects", NextEffects("/player/check-start-round")}});
 }
 
 // ---- fights ----
 
 EndpointResult GameState::Fight(const HttpRequest&, const Body&) {
+    if (RunIsOver())
+        return EndpointResult::Refuse(400, "The run is over");
     auto fight = NextInSequence("fights");
     if (!fight)
         return EndpointResult::Refuse(404, "No fight in the scenario");
-    // The outcome the fight was scripted with becomes the run's state, so that the next refresh agrees with
-    // it.
-    const json& battle = fight->contains("battle") ? (*fight)["battle"] : json::object();
-    json& inventory = Inventory();
-    if (battle.contains("health_after")) {
-        if (!inventory["health"].is_object())
-            inventory["health"] = json::object();
-        inventory["health"]["current"] = battle["health_after"];
-    }
-    if (battle.contains("cup_after")) {
-        if (!inventory["cup"].is_object())
-            inventory["cup"] = json::object();
-        inventory["cup"]["current"] = battle["cup_after"];
-    }
-    inventory["gold"] = IntOf(inventory, "gold") + IntOf(battle, "reward_gold");
-    inventory["round"] = IntOf(inventory, "round") + 1;
+    // The scripted result plays out on the run, and the reply tells the run's own numbers, so that a whole
+    // run can be played: cups and health carry from round to round until champion or eliminated.
+    if (!(*fight)["battle"].is_object())
+        (*fight)["battle"] = json::object();
+    json& battle = (*fight)["battle"];
+    ApplyFightResult(battle);
     if (battle.contains("diff_mmr"))
         Player()["diff_mmr"] = battle["diff_mmr"];
-    if (_state.contains("round_mana"))
-        SetMana(IntOf(_state, "round_mana"));
     return EndpointResult::Ok(*fight);
 }
 
@@ -950,7 +1054,7 @@ EndpointResult GameState::UseCharm(const HttpRequest&, const Body& body) {
     if (charm.contains("unusable") && charm["unusable"] == true)
         return EndpointResult::Refuse(400, "Charm " + id + " cannot be used now");
     charm["activated"] = true;
-    return EndpointResult::Ok({{"mana", Mana()}, {"charm", charm}, {"effects", Effects("/charm/use")}});
+    return EndpointResult::Ok({{"mana", Mana()}, {"charm", charm}, {"effects", NextEffects("/charm/use")}});
 }
 
 EndpointResult GameState::AddAllCharms(const HttpRequest&, const Body&) {

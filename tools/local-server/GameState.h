@@ -20,6 +20,8 @@ public:
     static constexpr const char* kGamePrefix = "/api/v1";
     static constexpr const char* kMaintenancePath = "/maintenance";
     static constexpr int kFormationSlots = 5;
+    // The highest shop tier unless the state's "max_shop_tier" says otherwise.
+    static constexpr int kMaxShopTier = 6;
 
     // Takes a new state and forgets issued ids and sequence positions; the error text when it does not fit.
     std::optional<std::string> Load(nlohmann::json state);
@@ -106,6 +108,19 @@ private:
     int Mana();
     void SetMana(int mana);
     nlohmann::json Effects(const std::string& path);
+    // The effects of one reply: the next list of "effect_sequences" for the path (each used once), else the
+    // path's "effects".
+    nlohmann::json NextEffects(const std::string& path);
+    // The next pet of "shop_pet_rewards" for the path, joined to the shop with a fresh id and the first free
+    // shop slot; null when none is scripted. Each scripted pet is given once.
+    nlohmann::json TakeShopPetReward(const std::string& path);
+    // A fight's outcome on the run: cups, health, round, mana, the tier-up costs, the end of the run. Fills
+    // the reply's before and after values and its champion and elimination flags.
+    void ApplyFightResult(nlohmann::json& battle);
+    // After a tier-up: the cost of the next one and whether there is one.
+    void UpdateTierUpCosts();
+    // Health gone or every cup won: no more fights until a reset.
+    bool RunIsOver();
     std::optional<nlohmann::json> NextInSequence(const char* key);
     std::string NewId(const std::string& prefix);
     nlohmann::json IssueTokens();
