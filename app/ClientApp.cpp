@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/GameplayScene.h"
 #include "app/LoadingScene.h"
 #include "app/MainMenuScene.h"
 #include "app/PlatformServices.h"
@@ -36,8 +37,9 @@ void RegisterScenes() {
     // Build index order: "Loading" is 0.
     engine::SceneManager::Register("Loading", BuildLoadingScene);
     engine::SceneManager::Register("MainMenu", BuildMainMenuScene);
-    // Built by the match and charm screens to come; until then they hold nothing.
-    for (const char* name : {"Gameplay", "CharmsEquipment"}) {
+    engine::SceneManager::Register("Gameplay", BuildGameplayScene);
+    // Built by the charm screens to come; until then it holds nothing.
+    for (const char* name : {"CharmsEquipment"}) {
         engine::SceneManager::Register(name, [] {});
     }
     // Until the tutorial exists its scene goes straight back, as the tutorial does at its end: a first run

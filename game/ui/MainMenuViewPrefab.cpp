@@ -1,5 +1,7 @@
 #include "game/ui/MainMenuViewPrefab.h"
 
+#include "game/ui/EnergyHubDetailPrefab.h"
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/ListView.h"
@@ -236,38 +238,6 @@ InfomationPanelView* BuildGameModePanel(Transform* parent, NewButton** gotoShop,
     return view;
 }
 
-game::net::EnergyHubDetail* BuildEnergyDetail(Transform* parent) {
-    GameObject* root = UiFactory::CreateStretched("EnergyHubDetail", parent);
-    root->AddComponent<engine::ui::Image>()->SetColor(ScreenStyle::Dim);
-    engine::ui::Image* box =
-        UiFactory::CreateImage("Box", root->GetTransform(), {0, 0}, {760, 400}, ScreenStyle::Panel);
-    engine::ui::Text* title = UiFactory::CreateLocalizedLabel("Title", box->GetTransform(),
-                                                              "mainmenu_energy_title", 52, ScreenStyle::Gold);
-    UiFactory::RT(title->GetGameObject())->SetAnchors({0, 0.72f}, {1, 1});
-    engine::ui::Text* value =
-        UiFactory::CreateLabel("CurrentValue", box->GetTransform(), "", 64, ScreenStyle::Text);
-    UiFactory::RT(value->GetGameObject())->SetAnchors({0, 0.42f}, {1, 0.72f});
-    engine::ui::Text* cooldown =
-        Paragraph("CooldownTime", box->GetTransform(), {0, 0.08f}, {1, 0.42f}, 34, ScreenStyle::SoftText);
-    auto* detail = root->AddComponent<game::net::EnergyHubDetail>();
-    detail->_txtCurrentValue = value;
-    detail->_txtCooldownTime = cooldown;
-    auto* effect = root->AddComponent<FadeScaleEffectHandler>();
-    engine::Ref<FadeScaleEffectHandler> handler(effect);
-    detail->showEffect = [handler] {
-        if (handler) {
-            handler->Show();
-        }
-    };
-    detail->hideEffect = [handler] {
-        if (handler) {
-            handler->Hide({}, true);
-        }
-    };
-    root->SetActive(false);
-    return detail;
-}
-
 } // namespace
 
 MainMenuViewController* MainMenuViewPrefab::Build(Transform* parent) {
@@ -347,7 +317,7 @@ MainMenuViewController* MainMenuViewPrefab::Build(Transform* parent) {
     NewButton* closeToast = nullptr;
     MissionNotification* toast = BuildMissionToast(area, &toastGroup, &closeToast);
 
-    game::net::EnergyHubDetail* detail = BuildEnergyDetail(area);
+    game::net::EnergyHubDetail* detail = EnergyHubDetailPrefab::Build(area);
     auto* energyInfo = energy->GetGameObject()->AddComponent<game::net::EnergyHubInfo>();
     energyInfo->_txtCurrentValue = energyValue;
     energyInfo->_txtCooldownTime = energyCooldown;

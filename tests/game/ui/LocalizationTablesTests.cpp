@@ -48,10 +48,10 @@ TEST(LocalizationTablesTests, EveryLanguageHasEveryKeyWithAText) {
 // names, which share the prefixes, are not texts).
 TEST(LocalizationTablesTests, EveryKeyTheScreensUseIsTranslated) {
     nlohmann::json english = Table("English");
-    const std::regex literal("\"((mainmenu|login|settings|popup|loading|warning)_[a-z0-9_]+)\"");
+    const std::regex literal("\"((mainmenu|login|settings|popup|loading|warning|shopscreen)_[a-z0-9_]+)\"");
     std::set<std::string> missing;
     int found = 0;
-    for (const char* folder : {"game/ui", "game/net"}) {
+    for (const char* folder : {"game/ui", "game/net", "game/shop"}) {
         for (const auto& entry :
              std::filesystem::directory_iterator(std::filesystem::path(MENAGERIE_SOURCE_DIR) / folder)) {
             if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") {
