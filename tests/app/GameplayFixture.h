@@ -26,16 +26,20 @@ using nlohmann::json;
 // played through pointer events.
 class GameplayFixture : public RoadFixture {
 protected:
-    // A shop or line-up pet as the server sends it.
-    static json PetJson(const std::string& id, const std::string& name, int slot, int price = 3,
-                        int power = 2, int health = 3, const std::string& tag = "RODENT") {
+    // A picture the size of a figure, named after the pet.
+    static std::string PictureOf(const std::string& name) {
         std::string file = name;
         for (char& c : file) {
             c = c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         }
+        return "/images/pets/" + file + "@128.png";
+    }
+    // A shop or line-up pet as the server sends it.
+    static json PetJson(const std::string& id, const std::string& name, int slot, int price = 3,
+                        int power = 2, int health = 3, const std::string& tag = "RODENT") {
         return {{"id", id},
                 {"name", name},
-                {"image_url", "/images/pets/" + file + "@128.png"},
+                {"image_url", PictureOf(name)},
                 {"tier", 1},
                 {"level", 1},
                 {"tag", tag},
@@ -69,6 +73,12 @@ protected:
         for (size_t i = 0; i < offer.size(); ++i) {
             shop.push_back(PetJson("shop-" + std::to_string(i), offer[i], static_cast<int>(i)));
         }
+        // The catalogue's pictures are fetched ahead by name; they must be the same pictures.
+        json catalogue = server.State("/pet_genesis");
+        for (json& pet : catalogue) {
+            pet["image_url"] = PictureOf(pet.value("name", ""));
+        }
+        server.SetState("/pet_genesis", catalogue);
         server.SetState("/player/formation_pets", formation);
         server.SetState("/player/shop_pets", shop);
         server.SetState("/player/inventory/mana", mana);

@@ -37,7 +37,11 @@ protected:
         return testing_support::InputDriver::PointOf(Deck()->GetSellPetPanel()->GetGameObject());
     }
     static bool AlertUp() { return IsShown(Alert()); }
-    void EquipCharms() { server.SetState("/player/equipment_charms", server.State("/charms")); }
+    // The scenario's first two charms, one active and one passive.
+    void EquipCharms() {
+        json charms = server.State("/charms");
+        server.SetState("/player/equipment_charms", json::array({charms.at(0), charms.at(1)}));
+    }
 };
 
 TEST_F(ShopRoadTest, TheShopOpensWithTheRunsLineUpOfferAndCharms) {
