@@ -263,16 +263,17 @@ void DeckController::FreezeDeck(bool isFreeze, bool recall) {
     }
 }
 
-engine::Task<void> DeckController::SendFreeze(bool isFreeze) {
+engine::Task<bool> DeckController::SendFreeze(bool isFreeze) {
     ShopGameManager* shop = GetShopGameManager();
     if (!shop) {
-        co_return;
+        co_return false;
     }
     bool accepted = co_await shop->FreezeShop(isFreeze);
     // A refused freeze puts the look back, unless the player has switched it again meanwhile.
     if (!accepted && _isFreeze == isFreeze) {
         FreezeDeck(!isFreeze, false);
     }
+    co_return accepted;
 }
 
 void DeckController::CheckFreezeDeck() {
@@ -376,8 +377,13 @@ engine::Task<void> DeckController::ReRollFlow() {
     if (!inventory || !EnoughGold(inventory->RollCost)) {
         co_return;
     }
+    // The unfreeze reaches the server before the roll, which would otherwise keep the frozen offer.
     if (_isFreeze) {
-        FreezeDeck(false, true);
+        FreezeDeck(false, false);
+        bool unfrozen = co_await SendFreeze(false);
+        if (!unfrozen) {
+            co_return;
+        }
     }
     ReloadImageCardAnim();
     ShowWaiting(true);

@@ -113,7 +113,7 @@ private:
     PetCardUI* TakeCard(const std::shared_ptr<game::net::Models::PetModel>& model);
     void ReturnCards();
     engine::Task<void> ReRollFlow();
-    engine::Task<void> SendFreeze(bool isFreeze);
+    engine::Task<bool> SendFreeze(bool isFreeze);
     engine::Task<void> TierUpFlow();
     void PunchTierText();
     void ShowWaiting(bool isShow);
