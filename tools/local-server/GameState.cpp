@@ -931,16 +931,26 @@ EndpointResult GameState::PetGenesisByName(const HttpRequest&, const Body& body)
     for (const json& wanted : body["pet_genesis"]) {
         std::string name;
         int level = 1;
+        double share = 0;
         if (!wanted.is_object() || !ReadString(wanted, "name", name))
             return EndpointResult::Refuse(400, "Every entry needs a \"name\"");
-        if (wanted.contains("level") && wanted["level"].is_number())
-            level = static_cast<int>(std::lround(wanted["level"].get<double>()));
+        // A fractional level is a level and the filled share of its experience: the tutorial asks for a
+        // merged pet at 1.5, a level-1 pet halfway to level 2.
+        if (wanted.contains("level") && wanted["level"].is_number()) {
+            double asked = wanted["level"].get<double>();
+            double whole = std::floor(asked + 1e-9);
+            level = std::max(1, static_cast<int>(whole));
+            share = asked > whole ? asked - whole : 0;
+        }
         auto match = std::find_if(catalogue.begin(), catalogue.end(), [&](const json& genesis) {
             return LowerTrimmed(StringOf(genesis, "name")) == LowerTrimmed(name);
         });
         if (match == catalogue.end())
             return EndpointResult::Refuse(400, "Unknown pet " + name);
-        pets.push_back(ShopPetFromGenesis(*match, level, static_cast<int>(pets.size())));
+        json pet = ShopPetFromGenesis(*match, level, static_cast<int>(pets.size()));
+        if (share > 0 && pet["exp"].is_object() && IntOf(pet["exp"], "max") > 0)
+            pet["exp"]["current"] = static_cast<int>(std::lround(share * IntOf(pet["exp"], "max")));
+        pets.push_back(std::move(pet));
     }
     return EndpointResult::Ok({{"pet_genesis", pets}});
 }

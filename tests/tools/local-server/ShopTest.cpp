@@ -169,6 +169,16 @@ TEST_F(ShopTest, TutorialPetsComeFromTheCatalogueByName) {
     EXPECT_EQ(Post("/pet/genesis-by-name", R"({"pet_genesis":[{"name":"Dragon","level":1}]})")["message"],
               "Unknown pet Dragon");
     EXPECT_EQ(Post("/pet/roll-in-tutorial", R"({"tier":1})")["data"]["pet_genesis"].size(), 1u);
+
+    // A fractional level is the level and the filled share of its experience.
+    _server.SetState("/pet_genesis/0/exp", json{{"current", 0}, {"max", 2}});
+    json merged = Post("/pet/genesis-by-name",
+                       R"({"pet_genesis":[{"name":"Cub","level":1.5},{"name":"Cub","level":3.0}]})");
+    ASSERT_EQ(merged["success"], true) << merged.dump();
+    EXPECT_EQ(merged["data"]["pet_genesis"][0]["level"], 1);
+    EXPECT_EQ(merged["data"]["pet_genesis"][0]["exp"]["current"], 1);
+    EXPECT_EQ(merged["data"]["pet_genesis"][1]["level"], 3);
+    EXPECT_EQ(merged["data"]["pet_genesis"][1]["exp"]["current"], 0);
 }
 
 TEST_F(ShopTest, CharmEquipmentAndPurchaseShowInStockAndGold) {
