@@ -230,6 +230,9 @@ engine::Task<bool> ShopGameManager::BuyPet(std::int32_t shopSlot, engine::Ref<Sl
     LineUpShop* lineUp = _lineUpShop.Get();
     game::net::NetworkManager* network = NetworkManager();
     SlotContainer* slot = slotContainer.Get();
+    if (IsTutorial) {
+        co_return BuyPetTutorial(slot, std::move(petModel));
+    }
     if (!lineUp || !network || !slot || !petModel || !petModel->PetModelRes()) {
         co_return false;
     }
@@ -274,6 +277,9 @@ engine::Task<bool> ShopGameManager::BuyPet(std::int32_t shopSlot, engine::Ref<Sl
 
 engine::Task<bool> ShopGameManager::MergePet(std::string fromPet, std::string toPet, bool isFromShop,
                                              std::int32_t shopSlot) {
+    if (IsTutorial) {
+        co_return co_await MergePetTutorial(std::move(fromPet), std::move(toPet), isFromShop);
+    }
     LineUpShop* lineUp = _lineUpShop.Get();
     game::net::NetworkManager* network = NetworkManager();
     if (!lineUp || !network) {
@@ -359,6 +365,9 @@ engine::Task<bool> ShopGameManager::MergePet(std::string fromPet, std::string to
 }
 
 engine::Task<bool> ShopGameManager::SellPet(std::shared_ptr<PetModel> sellPetModel) {
+    if (IsTutorial) {
+        co_return SellPetTutorial(sellPetModel);
+    }
     game::net::NetworkManager* network = NetworkManager();
     if (!network || !sellPetModel) {
         co_return false;
@@ -387,6 +396,9 @@ engine::Task<bool> ShopGameManager::SellPet(std::shared_ptr<PetModel> sellPetMod
 }
 
 engine::Task<bool> ShopGameManager::SwapPetInFormation() {
+    if (IsTutorial) {
+        co_return SwapPetInFormationTutorial();
+    }
     LineUpShop* lineUp = _lineUpShop.Get();
     game::net::NetworkManager* network = NetworkManager();
     if (!lineUp || !network) {
@@ -405,6 +417,9 @@ engine::Task<bool> ShopGameManager::SwapPetInFormation() {
 }
 
 engine::Task<game::net::ModelList<PetModel>> ShopGameManager::ReRollDeck() {
+    if (IsTutorial) {
+        co_return co_await ReRollDeckTutorial();
+    }
     game::net::NetworkManager* network = NetworkManager();
     if (!network) {
         co_return nullptr;

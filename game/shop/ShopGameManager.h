@@ -20,6 +20,7 @@
 #include "game/net/Models/PetModel.h"
 #include "game/net/PlayerData.h"
 #include "game/net/WireTypes.h"
+#include "game/net/requestdata/PetNameAndLevel.h"
 #include "game/net/responses/StartRoundModel.h"
 #include "game/shop/GameplayModel/PetModel.h"
 
@@ -49,8 +50,10 @@ class ShopViewController;
 // decides nothing about the outcome beyond the affordability test and the slot bookkeeping.
 //
 // It is also the shop board the battle's dispatcher looks pets, slots, charms and cards up on outside a
-// fight. With IsTutorial set the scripted tutorial drives the shop; that mode's operations are the
-// tutorial's, and here only its flag, counters and events exist.
+// fight. With IsTutorial set the scripted tutorial drives the shop: mana, cups and health are counted here,
+// purchases, sales, merges and moves are made without asking the server for the new state, the server is
+// asked only for pets by name and for simulated fights, and each purchase, merge and sale is told to the
+// tutorial through its event, raised with the pet's name after the mana has changed.
 class ShopGameManager : public framework::core::SceneInstance<ShopGameManager>,
                         public game::battle::IShopBoard {
 public:
@@ -133,9 +136,21 @@ public:
     // Level plus the share of the experience filled; the level alone when there is no maximum.
     static double ExperienceOf(const game::net::Models::PetModel& pet);
 
-    // The tutorial's resumable step; kept for the tutorial controller, which plays it.
-    void SetTutorialPendingStep(engine::Object* step) { _pendingTutorialStep = step; }
+    // Tutorial mode. The mana and its label.
+    void SetGoldTutorial(std::int32_t gold);
+    // The tutorial step to resume when the player comes back from the battle screen.
+    void SetTutorialPendingStep(engine::Object* step);
     engine::Object* TutorialPendingStep() const { return _pendingTutorialStep.Get(); }
+    void PlayNextStepTutorial();
+    // The tutorial's cups and health written into the fight, for the result screens.
+    void CheckFightModelTutorial(const std::shared_ptr<game::net::FightModel>& fightModel);
+    // The pets of the list, asked by name; none when they did not come. The tier is not sent.
+    engine::Task<game::net::ModelList<game::net::Models::PetModel>>
+    UpgradeTierTutorial(std::int32_t tierToUp, game::net::ModelList<game::net::PetNameAndLevel> lstPetResult);
+    // The server's simulation of the two teams; none when it did not come (a refusal shows its message).
+    engine::Task<std::shared_ptr<game::net::FightModel>>
+    FightRoundGenesis(game::net::ModelList<game::net::PetNameAndLevel> player_team,
+                      game::net::ModelList<game::net::PetNameAndLevel> opponentTeams);
 
     // IShopBoard: the look-ups of the battle's actions outside a fight.
     game::battle::PetView* GetLineUpPet(const std::string& petId) override;
@@ -161,6 +176,14 @@ public:
     static constexpr const char* RequestFailedTextKey = "shopscreen_request_failed";
 
 private:
+    // The tutorial-mode branches of the operations.
+    bool BuyPetTutorial(SlotContainer* slot, std::shared_ptr<GameplayModel::PetModel> petModel);
+    engine::Task<bool> MergePetTutorial(std::string fromPet, std::string toPet, bool isFromShop);
+    bool SellPetTutorial(const std::shared_ptr<game::net::Models::PetModel>& sellPetModel);
+    bool SwapPetInFormationTutorial();
+    engine::Task<game::net::ModelList<game::net::Models::PetModel>> ReRollDeckTutorial();
+    void ShowGoldTutorial();
+
     engine::Task<void> ReloadShopView(bool recall);
     void StartReloadShopView(bool recall);
     void RenumberFormation(const std::vector<game::net::Text>& formations);

@@ -45,7 +45,8 @@ double TutorialLevels::MergeLevel(const game::net::Models::PetModel& target,
     if (!ExperienceShare(target, targetShare) || !ExperienceShare(source, sourceShare)) {
         return RoundToTenth(3.0f);
     }
-    float b = ((targetShare + static_cast<float>(target.Level)) + (sourceShare + static_cast<float>(source.Level))) *
+    float b = ((targetShare + static_cast<float>(target.Level)) +
+               (sourceShare + static_cast<float>(source.Level))) *
               0.5f;
     float chosen;
     if (b <= 1.0f) {

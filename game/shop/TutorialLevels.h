@@ -14,7 +14,8 @@ public:
     static double FightLevel(const game::net::Models::PetModel& pet);
     // The level of the pet a merge of source into target becomes, from the mean of both pets' level and
     // experience share: 1.5, 2.0, 2.3, 2.6 or 3.0.
-    static double MergeLevel(const game::net::Models::PetModel& target, const game::net::Models::PetModel& source);
+    static double MergeLevel(const game::net::Models::PetModel& target,
+                             const game::net::Models::PetModel& source);
     // The single-precision value widened and rounded to one decimal, halves to even.
     static double RoundToTenth(float value);
 };
