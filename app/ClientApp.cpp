@@ -10,6 +10,7 @@
 #include "app/MainMenuScene.h"
 #include "app/PlatformServices.h"
 #include "app/ServerAddresses.h"
+#include "app/TutorialScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -24,15 +25,6 @@
 
 namespace app {
 
-namespace {
-
-class TutorialStandIn : public engine::Component {
-public:
-    void Start() override { game::ui::LoadingProgressBar::LoadSceneThroughBar("MainMenu"); }
-};
-
-} // namespace
-
 void RegisterScenes() {
     // Build index order: "Loading" is 0.
     engine::SceneManager::Register("Loading", BuildLoadingScene);
@@ -42,10 +34,7 @@ void RegisterScenes() {
     for (const char* name : {"CharmsEquipment"}) {
         engine::SceneManager::Register(name, [] {});
     }
-    // Until the tutorial exists its scene goes straight back, as the tutorial does at its end: a first run
-    // then reaches the main menu (the login screen forwards a logged-in player) instead of an empty scene.
-    engine::SceneManager::Register(
-        "Tutorial", [] { engine::GameObject::Create("TutorialStandIn")->AddComponent<TutorialStandIn>(); });
+    engine::SceneManager::Register("Tutorial", BuildTutorialScene);
 }
 
 void KeepDataPrivate() {
