@@ -90,6 +90,27 @@ int FindCanonical(const json& list, const char* key, const std::string& id) {
     return -1;
 }
 
+// A level asked for by name: a fractional level is the level and the filled share of its experience (the
+// tutorial asks for a merged pet at 1.5, a level-1 pet halfway to level 2).
+void ReadLevel(const json& wanted, int& level, double& share) {
+    level = 1;
+    share = 0;
+    if (wanted.contains("level") && wanted["level"].is_number()) {
+        double asked = wanted["level"].get<double>();
+        double whole = std::floor(asked + 1e-9);
+        level = std::max(1, static_cast<int>(whole));
+        share = asked > whole ? asked - whole : 0;
+    }
+}
+
+void SetLevel(json& pet, int level, double share) {
+    pet["level"] = level;
+    if (pet.contains("exp") && pet["exp"].is_object()) {
+        int max = pet["exp"].value("max", 0);
+        pet["exp"]["current"] = max > 0 ? static_cast<int>(std::lround(share * max)) : 0;
+    }
+}
+
 std::string LowerTrimmed(std::string text) {
     text = Canonical(std::move(text));
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -914,6 +935,31 @@ EndpointResult GameState::SimulateFight(const HttpRequest&, const Body& body) {
         fight = NextInSequence("fights");
     if (!fight)
         return EndpointResult::Refuse(404, "No fight in the scenario");
+    // The scripted fight's fighters become the pets sent, as far as both lists go: what the player sees
+    // fighting is the line-up the fight was asked for. Ids, stats and turns stay as scripted.
+    const json& catalogue = List("pet_genesis");
+    for (auto [team, side] : {std::pair{"team1", "player"}, std::pair{"team2", "opponent"}}) {
+        if (!fight->contains(side) || !(*fight)[side].is_object() ||
+            !(*fight)[side].contains("formation_pets") || !(*fight)[side]["formation_pets"].is_array())
+            continue;
+        json& fighters = (*fight)[side]["formation_pets"];
+        for (std::size_t i = 0; i < fighters.size() && i < body[team].size(); ++i) {
+            const json& sent = body[team][i];
+            std::string name = sent.is_object() ? StringOf(sent, "name") : std::string();
+            auto match = std::find_if(catalogue.begin(), catalogue.end(), [&](const json& genesis) {
+                return LowerTrimmed(StringOf(genesis, "name")) == LowerTrimmed(name);
+            });
+            if (match == catalogue.end())
+                continue;
+            for (const char* key : {"name", "image_url", "tag", "tier", "exp"})
+                if (match->contains(key))
+                    fighters[i][key] = (*match)[key];
+            int level;
+            double share;
+            ReadLevel(sent, level, share);
+            SetLevel(fighters[i], level, share);
+        }
+    }
     return EndpointResult::Ok(*fight);
 }
 
@@ -930,26 +976,18 @@ EndpointResult GameState::PetGenesisByName(const HttpRequest&, const Body& body)
     const json& catalogue = List("pet_genesis");
     for (const json& wanted : body["pet_genesis"]) {
         std::string name;
-        int level = 1;
-        double share = 0;
+        int level;
+        double share;
         if (!wanted.is_object() || !ReadString(wanted, "name", name))
             return EndpointResult::Refuse(400, "Every entry needs a \"name\"");
-        // A fractional level is a level and the filled share of its experience: the tutorial asks for a
-        // merged pet at 1.5, a level-1 pet halfway to level 2.
-        if (wanted.contains("level") && wanted["level"].is_number()) {
-            double asked = wanted["level"].get<double>();
-            double whole = std::floor(asked + 1e-9);
-            level = std::max(1, static_cast<int>(whole));
-            share = asked > whole ? asked - whole : 0;
-        }
+        ReadLevel(wanted, level, share);
         auto match = std::find_if(catalogue.begin(), catalogue.end(), [&](const json& genesis) {
             return LowerTrimmed(StringOf(genesis, "name")) == LowerTrimmed(name);
         });
         if (match == catalogue.end())
             return EndpointResult::Refuse(400, "Unknown pet " + name);
         json pet = ShopPetFromGenesis(*match, level, static_cast<int>(pets.size()));
-        if (share > 0 && pet["exp"].is_object() && IntOf(pet["exp"], "max") > 0)
-            pet["exp"]["current"] = static_cast<int>(std::lround(share * IntOf(pet["exp"], "max")));
+        SetLevel(pet, level, share);
         pets.push_back(std::move(pet));
     }
     return EndpointResult::Ok({{"pet_genesis", pets}});

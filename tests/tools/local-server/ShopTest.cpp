@@ -181,6 +181,29 @@ TEST_F(ShopTest, TutorialPetsComeFromTheCatalogueByName) {
     EXPECT_EQ(merged["data"]["pet_genesis"][1]["exp"]["current"], 0);
 }
 
+TEST_F(ShopTest, ASimulatedFightShowsThePetsItWasAskedForWithTheirLevels) {
+    _server.SetState("/pet_genesis/0/exp", json{{"current", 0}, {"max", 2}});
+    _server.SetState(
+        "/simulated_fights",
+        json::parse(R"([{"player": {"formation_pets": [{"id": "f0", "name": "X", "level": 3, "power": 7},
+                                                                   {"id": "f1", "name": "Y"}]},
+                                      "opponent": {"formation_pets": [{"id": "g0", "name": "Z"}]},
+                                      "battle": {"result": "VICTORY", "turns": []}}])"));
+    json fight =
+        Post("/battle/simulate-fight",
+             R"({"team1":[{"name":"Cub","level":1.5}],"team2":[{"name":"Cub","level":1.0},{"name":"Cub"}]})");
+    ASSERT_EQ(fight["success"], true) << fight.dump();
+    json player = fight["data"]["player"]["formation_pets"];
+    EXPECT_EQ(player[0]["name"], "Cub");
+    EXPECT_EQ(player[0]["level"], 1);
+    EXPECT_EQ(player[0]["exp"]["current"], 1);
+    EXPECT_EQ(player[0]["id"], "f0"); // the script's ids and stats stay for its turns
+    EXPECT_EQ(player[0]["power"], 7);
+    EXPECT_EQ(player[1]["name"], "Y"); // nothing sent for it
+    EXPECT_EQ(fight["data"]["opponent"]["formation_pets"][0]["name"], "Cub");
+    EXPECT_EQ(fight["data"]["opponent"]["formation_pets"].size(), 1u);
+}
+
 TEST_F(ShopTest, CharmEquipmentAndPurchaseShowInStockAndGold) {
     auto stock = [&](const char* full) {
         std::vector<std::string> ids;
