@@ -4,6 +4,7 @@
 
 #include "engine/os/File.h"
 #include "engine/ui/KeyCode.h"
+#include "game/tutorial/TutorialStep1.h"
 #include "game/ui/InfomationPanelView.h"
 
 namespace road_tests {
@@ -70,9 +71,14 @@ TEST_F(LoginRoadTest, TheFirstRunGoesToTheTutorialScene) {
         4));
     EXPECT_FALSE(menuShown); // only the tutorial
     EXPECT_TRUE(app.Logs().ContainsExact("Scene loaded: Tutorial"));
-    // The tutorial's stand-in goes back; the logged-in player lands on the main menu without a new login.
+    // The tutorial starts at its first step without a new login.
     int logins = Requests("POST", "/auth/anonymous");
-    EXPECT_TRUE(RunUntil([] { return IsShown(Menu()); }, 4));
+    EXPECT_TRUE(RunUntil(
+        [] {
+            auto steps = engine::FindObjectsOfType<game::tutorial::TutorialStep1>();
+            return !steps.empty() && IsShown(steps.front());
+        },
+        4));
     EXPECT_EQ(Requests("POST", "/auth/anonymous"), logins);
 }
 
