@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "engine/core/Runtime.h"
 #include "engine/os/File.h"
 #include "engine/ui/KeyCode.h"
 #include "game/tutorial/TutorialStep1.h"
