@@ -20,12 +20,14 @@
 #include "engine/os/DeepLinks.h"
 #include "engine/os/File.h"
 #include "engine/os/Paths.h"
+#include "game/battle/BattleBindings.h"
 #include "game/ui/LoadingProgressBar.h"
 #include "game/ui/ShellBindings.h"
 
 namespace app {
 
 void RegisterScenes() {
+    game::battle::BattleBindings::Install();
     // Build index order: "Loading" is 0.
     engine::SceneManager::Register("Loading", BuildLoadingScene);
     engine::SceneManager::Register("MainMenu", BuildMainMenuScene);

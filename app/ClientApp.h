@@ -4,7 +4,7 @@
 
 namespace app {
 
-// Registers the client's scenes on the current App.
+// Registers the client's scenes on the current App, and connects the settings screen to their battles.
 void RegisterScenes();
 
 // Makes what the client writes readable by its owner only (the process's file-creation mask) and closes the

@@ -90,6 +90,37 @@ std::shared_ptr<Sprite> BattleArt::Sword(const std::string& name, Color color, i
     });
 }
 
+std::shared_ptr<Sprite> BattleArt::Cup(const std::string& name, Color color, int size) {
+    return Draw(name, size, size, {0.5f, 0.5f}, [color](float x, float y) {
+        float dx = std::fabs(x - 0.5f);
+        // The bowl: a half disc under a flat rim.
+        float bx = dx / 0.3f, by = (y - 0.14f) / 0.42f;
+        bool bowl = y >= 0.14f && bx * bx + by * by <= 1;
+        // The handles: rings beside the bowl.
+        float hx = dx - 0.3f, hy = y - 0.3f;
+        float h = std::sqrt(hx * hx + hy * hy);
+        bool handle = dx > 0.22f && h > 0.08f && h < 0.14f;
+        bool stem = y > 0.5f && y < 0.78f && dx < 0.05f + 0.1f * std::max(0.0f, y - 0.68f) * 4;
+        bool base = y >= 0.78f && y < 0.9f && dx < 0.24f;
+        if (!(bowl || handle || stem || base)) {
+            return Color(0, 0, 0, 0);
+        }
+        float shade = bowl && dx < 0.1f && y < 0.35f ? 1.25f : 1.0f; // a shine on the bowl
+        return Color(std::min(1.0f, color.r * shade), std::min(1.0f, color.g * shade),
+                     std::min(1.0f, color.b * shade), color.a);
+    });
+}
+
+std::shared_ptr<Sprite> BattleArt::Coin(const std::string& name, Color color, int size) {
+    return Draw(name, size, size, {0.5f, 0.5f}, [color](float x, float y) {
+        float dx = x * 2 - 1, dy = y * 2 - 1;
+        float d = std::sqrt(dx * dx + dy * dy);
+        float shade = d > 0.78f ? 0.75f : (std::fabs(dx) < 0.16f && std::fabs(dy) < 0.45f ? 1.25f : 1.0f);
+        return Color(std::min(1.0f, color.r * shade), std::min(1.0f, color.g * shade),
+                     std::min(1.0f, color.b * shade), color.a * Edge(d, 0.06f));
+    });
+}
+
 std::shared_ptr<Sprite> BattleArt::Backdrop(const std::string& name, int width, int height) {
     return Draw(name, width, height, {0.5f, 0.5f}, [](float, float y) {
         constexpr float horizon = 0.59f;

@@ -23,6 +23,12 @@ public:
                                                         int sizePixels);
     static std::shared_ptr<engine::world::Sprite> Sword(const std::string& name, engine::Color color,
                                                         int sizePixels);
+    // A trophy cup: bowl, handles, stem and base.
+    static std::shared_ptr<engine::world::Sprite> Cup(const std::string& name, engine::Color color,
+                                                      int sizePixels);
+    // A coin with a rim and a bright mark.
+    static std::shared_ptr<engine::world::Sprite> Coin(const std::string& name, engine::Color color,
+                                                       int sizePixels);
     // The board's backdrop: sky over ground.
     static std::shared_ptr<engine::world::Sprite> Backdrop(const std::string& name, int width, int height);
 };

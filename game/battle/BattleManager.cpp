@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/world/Camera.h"
 #include "framework/core/ServiceLocator.h"
@@ -17,6 +18,7 @@
 #include "game/battle/EquipCharmToPetAction.h"
 #include "game/battle/GhostObj.h"
 #include "game/battle/IShopBoard.h"
+#include "game/battle/IShopPhase.h"
 #include "game/battle/LineUpView.h"
 #include "game/battle/MoveAction.h"
 #include "game/battle/PetView.h"
@@ -93,6 +95,22 @@ void BattleManager::SetShopBoard(IShopBoard* shopBoard) {
 
 IShopBoard* BattleManager::ShopBoard() const {
     return _shopBoard.Get();
+}
+
+void BattleManager::SetShopPhase(IShopPhase* shopPhase) {
+    _shopPhase = shopPhase;
+}
+
+IShopPhase* BattleManager::ShopPhase() const {
+    return _shopPhase.Get();
+}
+
+BattleManager* BattleManager::FindInScene() {
+    if (!engine::Runtime::TryGet()) {
+        return nullptr;
+    }
+    auto found = engine::FindObjectsOfType<BattleManager>();
+    return found.empty() ? nullptr : found.front();
 }
 
 CameraShake* BattleManager::GetCameraShake() const {

@@ -39,6 +39,7 @@ class LineUpView;
 class CharmBagView;
 class PetView;
 class IShopBoard;
+class IShopPhase;
 
 // The playback controller of a fight, one per game scene. It builds both line-ups and charm bags from a
 // fight, queues one action per server turn and plays them one at a time, by itself (auto-play) or one per
@@ -76,6 +77,13 @@ public:
     // The shop phase's board, for the look-ups outside a fight.
     void SetShopBoard(IShopBoard* shopBoard);
     IShopBoard* ShopBoard() const;
+    // What the screens need of the shop phase and the game data (a component of the scene).
+    void SetShopPhase(IShopPhase* shopPhase);
+    IShopPhase* ShopPhase() const;
+
+    // The controller of the scene, found among the live objects without creating one (a scene without one,
+    // such as the main menu, answers none); the instance accessor would make one.
+    static BattleManager* FindInScene();
 
     void InitBattleData(std::shared_ptr<game::net::FightModel> fightModel);
     void NextStep();
@@ -167,6 +175,7 @@ private:
     engine::Ref<GhostObj> _ghostObj;
     engine::Ref<ShakeScaleAnim> _shakeScaleAnim;
     engine::Ref<IShopBoard> _shopBoard;
+    engine::Ref<IShopPhase> _shopPhase;
 
     engine::Ref<CameraShake> _cameraShake;
     std::shared_ptr<std::deque<std::shared_ptr<ActionDetail>>> _actions;

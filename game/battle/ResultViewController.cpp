@@ -1,10 +1,29 @@
 #include "game/battle/ResultViewController.h"
 
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/os/Preferences.h"
+#include "engine/services/Analytics.h"
 #include "framework/core/ServiceLocator.h"
+#include "game/battle/BattleViewController.h"
+#include "game/battle/IShopPhase.h"
+#include "game/battle/ScreenServices.h"
 #include "game/ui/AudioManager.h"
+#include "game/ui/GameConstant.h"
 #include "game/ui/ViewManager.h"
 
 namespace game::battle {
+
+using game::ui::GameConstant;
+
+void ResultViewController::SetParts(WinRoundView* winRound, LoseRoundView* loseRound, WinGameView* winGame,
+                                    LoseGameView* loseGame) {
+    _winRound = winRound;
+    _loseRound = loseRound;
+    _winGameView = winGame;
+    _loseGameView = loseGame;
+}
 
 void ResultViewController::SetDataResult(std::shared_ptr<game::net::FightModel> fightModel) {
     _fightModel = std::move(fightModel);
@@ -13,12 +32,100 @@ void ResultViewController::SetDataResult(std::shared_ptr<game::net::FightModel> 
         viewManager->HidePetDetail();
     }
     if (!_fightModel || !_fightModel->Battle) {
+        engine::Log::Error("A round result without its battle data cannot be shown");
         return;
     }
-    bool won = _fightModel->Battle->HealthBefore == _fightModel->Battle->HealthAfter;
-    if (auto* audio = framework::core::ServiceLocator::Get<game::ui::AudioManager>("default")) {
-        audio->PlayAudio(won ? "combat_win" : "combat_lose");
+    const auto& battle = *_fightModel->Battle;
+    int currentCup = battle.CupAfter;
+    int maxCup = ScreenServices::MaxCups();
+    IShopPhase* shop = ScreenServices::ShopPhase();
+    auto steps = shop ? shop->BattleStepDetails() : nullptr;
+    auto* audio = framework::core::ServiceLocator::Get<game::ui::AudioManager>("default");
+    if (battle.HealthBefore == battle.HealthAfter) {
+        if (audio) {
+            audio->PlayAudio("combat_win", false, false);
+        }
+        if (auto* panel = _winRound.Get()) {
+            panel->SetData(currentCup, maxCup, battle.Result.value_or(""), steps);
+            panel->GetGameObject()->SetActive(true);
+        }
+    } else {
+        if (audio) {
+            audio->PlayAudio("combat_lose", false, false);
+        }
+        if (auto* panel = _loseRound.Get()) {
+            panel->SetData(battle.HealthBefore - battle.HealthAfter, currentCup, maxCup, steps);
+            panel->GetGameObject()->SetActive(true);
+        }
     }
+}
+
+void ResultViewController::AddListener() {
+    if (auto* panel = _winRound.Get()) {
+        panel->OnContinueClick.Subscribe(this, &ResultViewController::OnCheckWinGame);
+    }
+    if (auto* panel = _loseRound.Get()) {
+        panel->OnContinueClick.Subscribe(this, &ResultViewController::OnCheckWinGame);
+    }
+}
+
+void ResultViewController::OnCheckWinGame() {
+    const game::net::Models::BattleData* battle = _fightModel ? _fightModel->Battle.get() : nullptr;
+    if (battle && battle->IsChampion) {
+        if (auto* summary = _winGameView.Get()) {
+            summary->SetData(_fightModel);
+            summary->GetGameObject()->SetActive(true);
+        }
+        TrackMatchWonEvent();
+    } else if (battle && battle->IsElimination) {
+        if (auto* summary = _loseGameView.Get()) {
+            summary->SetData(_fightModel);
+            summary->GetGameObject()->SetActive(true);
+        }
+        TrackMatchLoseEvent();
+    } else {
+        OnContinues();
+    }
+}
+
+void ResultViewController::OnContinues() {
+    game::ui::ViewManager* views = game::ui::ViewManager::Instance();
+    if (views) {
+        views->SetPendingShowViewStatus(false);
+    }
+    Close();
+    if (auto* battleView = views ? views->GetViewByName<BattleViewController>("battle_view") : nullptr) {
+        battleView->OnBackToShopView();
+    }
+}
+
+void ResultViewController::TrackMatchEvent(const std::string& event) {
+    try {
+        std::string opponentId =
+            _fightModel && _fightModel->Opponent ? _fightModel->Opponent->Id.value_or("") : "";
+        engine::services::Analytics::LogEvent(
+            event, {{GameConstant::ANALYTICS_MATCH_NUMBER,
+                     engine::os::Preferences::GetInt(GameConstant::PREF_TOTAL_MATCH_NUMBER, 0)},
+                    {GameConstant::ANALYTICS_OPPONENT_ID, opponentId}});
+    } catch (const std::exception& e) {
+        engine::Log::Error("The \"" + event + "\" event could not be built: " + e.what());
+    }
+}
+
+void ResultViewController::TrackMatchWonEvent() {
+    TrackMatchEvent(GameConstant::ANALYTICS_MATCH_WON);
+}
+
+void ResultViewController::TrackMatchLoseEvent() {
+    TrackMatchEvent(GameConstant::ANALYTICS_MATCH_LOST);
+}
+
+void ResultViewController::Reflect(engine::Visitor& visitor) {
+    ViewBase::Reflect(visitor);
+    visitor.Field("_winRound", _winRound);
+    visitor.Field("_loseRound", _loseRound);
+    visitor.Field("_winGameView", _winGameView);
+    visitor.Field("_loseGameView", _loseGameView);
 }
 
 } // namespace game::battle

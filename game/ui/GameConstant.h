@@ -146,6 +146,10 @@ public:
     inline static const std::string ANALYTICS_MATCH_WON = "match_won";
     inline static const std::string ANALYTICS_MATCH_LOST = "match_lost";
     inline static const std::string ANALYTICS_OPPONENT_ID = "opponent_player_id";
+    inline static const std::string ANALYTICS_AUTOPLAY_ON = "autoplay_on";
+    inline static const std::string ANALYTICS_AUTOPLAY_OFF = "autoplay_off";
+    inline static const std::string ANALYTICS_FASTFORWARD_ON = "fastforward_on";
+    inline static const std::string ANALYTICS_FASTFORWARD_OFF = "fastforward_off";
     inline static const std::string ANALYTICS_AMOUNT = "amount";
     inline static const std::string ANALYTICS_FROM_TAG = "from_tag";
     inline static const std::string ANALYTICS_FROM_TIER = "from_tier";

@@ -86,15 +86,20 @@ protected:
         game::ui::SharedServicesPrefab::BuildAudioManager();
         pools = engine::GameObject::Create("PoolingManager")->AddComponent<game::ui::PoolingManager>();
         views = game::ui::ViewManagerPrefab::Build();
+        BuildScreens();
+        board = game::battle::BattleBoardPrefab::Build();
+        battle = board.battle;
+        app.Step(2);
+    }
+
+    // The screens of the scene: here a bare result screen, which only keeps the fight.
+    virtual void BuildScreens() {
         engine::GameObject* resultObject =
             game::ui::UiFactory::CreateStretched("result_view", views->GetTransform());
         resultObject->SetActive(false);
         result = resultObject->AddComponent<game::battle::ResultViewController>();
         result->SetViewName("result_view");
         views->AddView(result);
-        board = game::battle::BattleBoardPrefab::Build();
-        battle = board.battle;
-        app.Step(2);
     }
 
     void TearDown() override {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/Type.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "game/ui/ViewBase.h"
+
+namespace game::battle {
+
+// The fields of a two-player ranked line-up display; nothing fills or opens it.
+class RankMatchViewController : public game::ui::ViewBase {
+public:
+    bool Initialize() override { return true; }
+
+    void Reflect(engine::Visitor& visitor) override;
+
+private:
+    engine::Ref<engine::ui::RawImage> _playerAvatar;
+    engine::Ref<engine::ui::Text> _playerName;
+    engine::Ref<engine::ui::Text> _playerRankPoint;
+    engine::Ref<engine::ui::RawImage> _enemyAvatar;
+    engine::Ref<engine::ui::Text> _enemyName;
+    engine::Ref<engine::ui::Text> _enemyRankPoint;
+};
+
+MENAGERIE_TYPE(RankMatchViewController, "game::battle::RankMatchViewController", game::ui::ViewBase)
+
+} // namespace game::battle
