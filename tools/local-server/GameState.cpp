@@ -407,25 +407,36 @@ void GameState::ApplyFightResult(json& battle) {
     int cupBefore = IntOf(cups, "current");
     int healthAfter = healthBefore;
     int cupAfter = cupBefore;
-    std::string result = StringOf(battle, "result");
-    if (result == "VICTORY") {
-        ++cupAfter;
-    } else if (result == "DEFEAT") {
-        int lost =
-            inventory.contains("health_lost_per_defeat") ? IntOf(inventory, "health_lost_per_defeat") : 1;
-        healthAfter = std::max(0, healthBefore - std::max(0, lost));
+    int cupMax = IntOf(cups, "max");
+    bool champion = false;
+    bool eliminated = false;
+    if (_state.value("keep_fight_numbers", false)) {
+        // The reply says what the scenario wrote (odd pairings of result and health included); the run
+        // takes its numbers from it.
+        healthAfter = IntOf(battle, "health_after");
+        cupAfter = IntOf(battle, "cup_after");
+        champion = battle.value("is_champion", false);
+        eliminated = battle.value("is_elimination", false);
+    } else {
+        std::string result = StringOf(battle, "result");
+        if (result == "VICTORY") {
+            ++cupAfter;
+        } else if (result == "DEFEAT") {
+            int lost = inventory.contains("health_lost_per_defeat") ? IntOf(inventory, "health_lost_per_defeat")
+                                                                     : 1;
+            healthAfter = std::max(0, healthBefore - std::max(0, lost));
+        }
+        champion = cupMax > 0 && cupAfter >= cupMax;
+        eliminated = healthAfter <= 0;
+        battle["health_before"] = healthBefore;
+        battle["health_after"] = healthAfter;
+        battle["cup_before"] = cupBefore;
+        battle["cup_after"] = cupAfter;
+        battle["is_champion"] = champion;
+        battle["is_elimination"] = eliminated;
     }
     health["current"] = healthAfter;
     cups["current"] = cupAfter;
-    int cupMax = IntOf(cups, "max");
-    bool champion = cupMax > 0 && cupAfter >= cupMax;
-    bool eliminated = healthAfter <= 0;
-    battle["health_before"] = healthBefore;
-    battle["health_after"] = healthAfter;
-    battle["cup_before"] = cupBefore;
-    battle["cup_after"] = cupAfter;
-    battle["is_champion"] = champion;
-    battle["is_elimination"] = eliminated;
 
     inventory["gold"] = IntOf(inventory, "gold") + IntOf(battle, "reward_gold");
     inventory["round"] = IntOf(inventory, "round") + 1;

@@ -116,10 +116,16 @@ protected:
         views->AddView(shopView);
     }
 
-    // Logs in and plays the scripted fights of the run in this order.
+    // Logs in and plays the scripted fights of the run in this order, with the numbers they were written
+    // with (the run starts at the first one's health and cups).
     void LogIn(const std::vector<json>& fights = {}) {
         if (!fights.empty()) {
             server.SetState("/fights", fights);
+            server.SetState("/keep_fight_numbers", true);
+            const json& first = fights.front()["battle"];
+            int health = first.value("health_before", 5);
+            server.SetState("/player/inventory/health", {{"current", health}, {"max", std::max(health, 5)}});
+            server.SetState("/player/inventory/cup/current", first.value("cup_before", 0));
         }
         auto login = network->LoginAsAnonymous();
         ASSERT_TRUE(Await(login));
