@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/CharmsEquipmentScene.h"
 #include "app/GameplayScene.h"
 #include "app/LoadingScene.h"
 #include "app/MainMenuScene.h"
@@ -32,10 +33,7 @@ void RegisterScenes() {
     engine::SceneManager::Register("Loading", BuildLoadingScene);
     engine::SceneManager::Register("MainMenu", BuildMainMenuScene);
     engine::SceneManager::Register("Gameplay", BuildGameplayScene);
-    // Built by the charm screens to come; until then it holds nothing.
-    for (const char* name : {"CharmsEquipment"}) {
-        engine::SceneManager::Register(name, [] {});
-    }
+    engine::SceneManager::Register("CharmsEquipment", BuildCharmsEquipmentScene);
     engine::SceneManager::Register("Tutorial", BuildTutorialScene);
 }
 

@@ -4,9 +4,22 @@
 #include <cctype>
 
 #include "game/ui/CharmItem.h"
+#include "game/ui/CharmsEquipDrag.h"
 #include "game/ui/MenuScreenKit.h"
 
 namespace game::ui {
+
+namespace {
+// The cell's icon: on the cell itself, or the one the equipment screen's drag holds, which is away from the
+// cell while it is dragged or waits for its request (the grid may be refilled meanwhile).
+CharmItem* CellIcon(engine::GameObject& cell) {
+    if (auto* icon = cell.GetComponent<CharmItem>()) {
+        return icon;
+    }
+    auto* drag = cell.GetComponent<CharmsEquipDrag>();
+    return drag ? drag->Item() : nullptr;
+}
+} // namespace
 
 int InventoryCharmsScrollView::GetPriorityByRarity(const std::string& rarity) {
     std::string lower = rarity;
@@ -85,7 +98,7 @@ engine::ui::ListItem* InventoryCharmsScrollView::OnGetItemByRowColumn(engine::ui
         return grid.TakeItem(SpacingTemplate);
     }
     engine::ui::ListItem* cell = grid.TakeItem(ItemTemplate);
-    if (auto* icon = cell ? cell->GetGameObject()->GetComponent<CharmItem>() : nullptr) {
+    if (auto* icon = cell ? CellIcon(*cell->GetGameObject()) : nullptr) {
         icon->SetData((*_lstDatas)[itemIndex]);
     }
     return cell;
