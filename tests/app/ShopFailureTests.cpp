@@ -117,8 +117,8 @@ protected:
 TEST_P(ShopFailureTest, EachFaultLeavesTheShopAsItWasWithAMessageAndAWayOn) {
     EnterShop();
     const Look before = Now();
-    const std::string message = English(GetParam().action == Action::Fight ? "shopscreen_fight_failed"
-                                                                            : "shopscreen_request_failed");
+    const std::string message =
+        English(GetParam().action == Action::Fight ? "shopscreen_fight_failed" : "shopscreen_request_failed");
     // A timed-out call still ran on the server; each fault starts again from the run the client shows.
     const json run = server.State("/player");
     std::vector<Fault> faults;
@@ -179,23 +179,26 @@ TEST_P(ShopFailureTest, EachFaultLeavesTheShopAsItWasWithAMessageAndAWayOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TheShop, ShopFailureTest,
-    ::testing::Values(Call{"POST", "/shop/buy-pet", Action::Buy}, Call{"POST", "/shop/level-up-pet", Action::Merge},
-                      Call{"POST", "/formation/sell-pet", Action::Sell},
-                      Call{"POST", "/formation/swap-position", Action::Move},
-                      Call{"POST", "/shop/roll", Action::Roll}, Call{"POST", "/player/upgrade-tier", Action::TierUp},
-                      Call{"POST", "/shop/freeze-pet", Action::Freeze}, Call{"POST", "/charm/use", Action::UseCharm},
-                      Call{"POST", "/battle/fight", Action::Fight}, Call{"GET", "/player/me", Action::GoHome}),
-    [](const ::testing::TestParamInfo<Call>& info) {
-        std::string name = info.param.path;
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) {
-                c = '_';
-            }
-        }
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(TheShop, ShopFailureTest,
+                         ::testing::Values(Call{"POST", "/shop/buy-pet", Action::Buy},
+                                           Call{"POST", "/shop/level-up-pet", Action::Merge},
+                                           Call{"POST", "/formation/sell-pet", Action::Sell},
+                                           Call{"POST", "/formation/swap-position", Action::Move},
+                                           Call{"POST", "/shop/roll", Action::Roll},
+                                           Call{"POST", "/player/upgrade-tier", Action::TierUp},
+                                           Call{"POST", "/shop/freeze-pet", Action::Freeze},
+                                           Call{"POST", "/charm/use", Action::UseCharm},
+                                           Call{"POST", "/battle/fight", Action::Fight},
+                                           Call{"GET", "/player/me", Action::GoHome}),
+                         [](const ::testing::TestParamInfo<Call>& info) {
+                             std::string name = info.param.path;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
+                                     c = '_';
+                                 }
+                             }
+                             return name;
+                         });
 
 } // namespace
 } // namespace road_tests
