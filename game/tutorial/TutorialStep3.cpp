@@ -53,8 +53,14 @@ void TutorialStep3::CheckUpgradePetHint() {
                 const auto& cardRecord = card ? card->PetModel()->PetModelRes() : nullptr;
                 if (cardRecord && cardRecord->Name == petRecord->Name && cardRecord->Id != petRecord->Id) {
                     if (hint) {
-                        hint->PlayAnim(card->GetTransform()->Position(), pet->GetTransform()->Position(),
-                                       true);
+                        // Where the pet stands: a pet just bought is still on its way into the slot.
+                        engine::Vector3 to = pet->GetTransform()->Position();
+                        for (const auto& slot : lineUp->SlotContainers()) {
+                            if (slot && slot->MyPet() == pet) {
+                                to = slot->GetTransform()->Position();
+                            }
+                        }
+                        hint->PlayAnim(card->GetTransform()->Position(), to, true);
                     }
                     return;
                 }
