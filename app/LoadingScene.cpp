@@ -7,12 +7,16 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/data/AssetDatabase.h"
 #include "framework/core/LoaderContainer.h"
 #include "framework/core/SceneLoader.h"
 #include "game/net/VersionBuildConfig.h"
 #include "game/ui/LoadingScreenPrefab.h"
 #include "game/ui/SharedServicesPrefab.h"
+#ifdef MENAGERIE_DEV_TOOLS
+#include "framework/devtools/CameraScreenCapture.h"
+#endif
 
 namespace app {
 
@@ -50,6 +54,15 @@ void BuildLoadingScene() {
     auto* loader = object->AddComponent<framework::core::SceneLoader>();
     loader->SetLoader(container);
     game::ui::LoadingScreenPrefab::Build(loader);
+#ifdef MENAGERIE_DEV_TOOLS
+    // Developer builds: the key-combination capture of the main camera, for the whole run (a logout builds
+    // this scene again).
+    if (!engine::FindObjectOfType<framework::devtools::CameraScreenCapture>(true)) {
+        engine::GameObject* capture = engine::GameObject::Create("CameraScreenCapture");
+        capture->AddComponent<framework::devtools::CameraScreenCapture>();
+        engine::GameObject::DontDestroyOnLoad(capture);
+    }
+#endif
 }
 
 } // namespace app
