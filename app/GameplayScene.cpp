@@ -36,14 +36,7 @@ void BuildGameplayScene() {
     game::battle::BattleBoardPrefab::Board board = game::battle::BattleBoardPrefab::Build();
     game::ui::ViewManager* views = game::ui::ViewManagerPrefab::Build();
 
-    game::shop::ShopScenePrefab::Templates templates;
-    templates.camera = board.camera;
-    templates.figureTemplate = board.figureTemplate;
-    templates.goldTemplate = board.goldTemplate ? board.goldTemplate->GetGameObject() : nullptr;
-    templates.loseEnergyTemplate =
-        board.loseEnergyTemplate ? board.loseEnergyTemplate->GetGameObject() : nullptr;
-    game::shop::ShopScenePrefab::Scene shop = game::shop::ShopScenePrefab::Build(templates, views);
-    board.battle->SetShopBoard(shop.shop);
+    game::shop::ShopScenePrefab::BuildOnBoard(board, views);
 
     // The fight hands over here: the battle screen opens once the fight is set up, and the round's end shows
     // the result screen.

@@ -34,14 +34,7 @@ void BuildTutorialScene() {
     game::battle::BattleBoardPrefab::Board board = game::battle::BattleBoardPrefab::Build();
     game::ui::ViewManager* views = game::ui::ViewManagerPrefab::Build();
 
-    game::shop::ShopScenePrefab::Templates templates;
-    templates.camera = board.camera;
-    templates.figureTemplate = board.figureTemplate;
-    templates.goldTemplate = board.goldTemplate ? board.goldTemplate->GetGameObject() : nullptr;
-    templates.loseEnergyTemplate =
-        board.loseEnergyTemplate ? board.loseEnergyTemplate->GetGameObject() : nullptr;
-    game::shop::ShopScenePrefab::Scene shop = game::shop::ShopScenePrefab::Build(templates, views);
-    board.battle->SetShopBoard(shop.shop);
+    game::shop::ShopScenePrefab::Scene shop = game::shop::ShopScenePrefab::BuildOnBoard(board, views);
 
     Screen<game::battle::BattleViewController>("battle_view", views);
     Screen<game::battle::ResultViewController>("result_view", views);

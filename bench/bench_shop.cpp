@@ -114,14 +114,7 @@ struct ShopScene {
         engine::GameObject::Create("PoolingManager")->AddComponent<game::ui::PoolingManager>();
         game::battle::BattleBoardPrefab::Board board = game::battle::BattleBoardPrefab::Build();
         game::ui::ViewManager* views = game::ui::ViewManagerPrefab::Build();
-        game::shop::ShopScenePrefab::Templates templates;
-        templates.camera = board.camera;
-        templates.figureTemplate = board.figureTemplate;
-        templates.goldTemplate = board.goldTemplate ? board.goldTemplate->GetGameObject() : nullptr;
-        templates.loseEnergyTemplate =
-            board.loseEnergyTemplate ? board.loseEnergyTemplate->GetGameObject() : nullptr;
-        shop = game::shop::ShopScenePrefab::Build(templates, views);
-        board.battle->SetShopBoard(shop.shop);
+        shop = game::shop::ShopScenePrefab::BuildOnBoard(board, views);
         Run(1.0);
     }
     ~ShopScene() { framework::core::ServiceLocator::Clear(); }

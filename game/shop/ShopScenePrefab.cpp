@@ -20,6 +20,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldText.h"
 #include "game/battle/BattleArt.h"
+#include "game/battle/BattleManager.h"
 #include "game/battle/GoldObj.h"
 #include "game/battle/LoseEnergyObj.h"
 #include "game/battle/PetView.h"
@@ -497,6 +498,21 @@ GameObject* BuildRewindSplash(Transform* parent) {
 void ShopScenePrefab::SetSortingLayers() {
     engine::world::SortingLayers::Set(
         {"Default", PetDragController::RestSortingLayer, "UI", PetDragController::DragSortingLayer});
+}
+
+ShopScenePrefab::Scene ShopScenePrefab::BuildOnBoard(const game::battle::BattleBoardPrefab::Board& board,
+                                                     game::ui::ViewManager* views) {
+    Templates templates;
+    templates.camera = board.camera;
+    templates.figureTemplate = board.figureTemplate;
+    templates.goldTemplate = board.goldTemplate ? board.goldTemplate->GetGameObject() : nullptr;
+    templates.loseEnergyTemplate =
+        board.loseEnergyTemplate ? board.loseEnergyTemplate->GetGameObject() : nullptr;
+    Scene scene = Build(templates, views);
+    if (board.battle) {
+        board.battle->SetShopBoard(scene.shop);
+    }
+    return scene;
 }
 
 ShopScenePrefab::Scene ShopScenePrefab::Build(const Templates& templates, game::ui::ViewManager* views) {

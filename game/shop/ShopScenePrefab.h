@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "game/battle/BattleBoardPrefab.h"
 
 namespace engine::ui {
 class Canvas;
@@ -51,6 +52,9 @@ public:
         game::ui::NewButton* replayButton = nullptr;
     };
     static Scene Build(const Templates& templates, game::ui::ViewManager* views);
+    // Build with the board's camera and templates, the board's battle looking its pets up in this shop.
+    static Scene BuildOnBoard(const game::battle::BattleBoardPrefab::Board& board,
+                              game::ui::ViewManager* views);
 
     // Layers of the physics set-up and the drawing order of the sorting layers.
     static constexpr int PetLayer = 3;
