@@ -63,7 +63,7 @@ std::shared_ptr<world::Texture> CameraCapture::Capture(int width, int height, st
     r->FillRect(Rect(0, 0, static_cast<float>(width), static_cast<float>(height)),
                 Color(bg.r, bg.g, bg.b, 1));
     r->DrawWorld();
-    SDL_RenderFlush(r->_renderer);
+    r->FinishDrawing();
 
     SDL_Surface* surface = r->_surface;
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);

@@ -84,10 +84,13 @@ TTF_Font* FontCache::Font(int size, bool bold, bool italic) {
     return font;
 }
 
-FontCache::Entry& FontCache::Get(const std::string& text, int size, int style) {
+void FontCache::Trim() {
     if (_entries.size() > kMaxEntries) {
         Clear();
     }
+}
+
+FontCache::Entry& FontCache::Get(const std::string& text, int size, int style) {
     return _entries[Key(text, size, style)];
 }
 

@@ -34,6 +34,9 @@ public:
     // The same text as a white ARGB surface, owned by the cache.
     SDL_Surface* RenderSurface(const std::string& text, int size, bool bold, bool italic);
     void Clear();
+    // Clears the cache once it holds too many texts. Pictures handed out stay until then, so a
+    // frame can draw from them after asking for more.
+    void Trim();
 
 private:
     TTF_Font* Font(int size, bool bold, bool italic);

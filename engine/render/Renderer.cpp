@@ -3,10 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -38,10 +34,12 @@ Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 
-// The GPU copy of a texture; it is freed with the texture, unless its renderer went first
-// (destroying a renderer frees its textures).
+// A renderer's copies of a texture, made when first needed: the GPU copy, and offscreen the pixels
+// as ARGB. They are freed with the texture, unless the renderer went first (destroying a renderer
+// frees its textures).
 struct GpuHandle {
     SDL_Texture* texture = nullptr;
+    std::vector<uint32_t> argb;
     std::shared_ptr<bool> rendererAlive;
     ~GpuHandle() {
         if (texture && *rendererAlive) {
@@ -49,6 +47,28 @@ struct GpuHandle {
         }
     }
 };
+
+// The renderer's copies of this version of the texture (empty when stale); none for an empty texture.
+GpuHandle* HandleFor(const world::Texture& texture, const void* owner, const std::shared_ptr<bool>& alive) {
+    world::Texture::GpuCache& slot = texture.Gpu();
+    auto* handle = static_cast<GpuHandle*>(slot.handle.get());
+    if (slot.owner == owner && slot.version == texture.Version() && handle && *handle->rendererAlive) {
+        return handle;
+    }
+    if (texture.Width() <= 0 || texture.Height() <= 0) {
+        return nullptr;
+    }
+    auto h = std::make_shared<GpuHandle>();
+    h->rendererAlive = alive;
+    slot.owner = owner;
+    slot.version = texture.Version();
+    slot.handle = h;
+    return h.get();
+}
+
+soft::Paint PaintOf(const Color& c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
 
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -76,6 +96,7 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
     }
     r->_width = width;
     r->_height = height;
+    r->Retarget();
     world::Screen::SetSize(width, height);
     r->_fonts = std::make_unique<FontCache>(r->_renderer);
     r->InstallMetrics();
@@ -107,6 +128,9 @@ void Renderer::InstallMetrics() {
     ui::TextMetrics::Install(
         this,
         [this](const std::string& text, int px, bool bold, bool italic) {
+            if (_batch.Empty()) {
+                _fonts->Trim(); // kept in bounds where no drawing waits on its pictures
+            }
             int w = 0, h = 0;
             _fonts->Measure(text, px, bold, italic, w, h);
             return static_cast<float>(w);
@@ -157,41 +181,79 @@ void Renderer::EnsureSize() {
             _width = w;
             _height = h;
             _fonts = std::make_unique<FontCache>(_renderer);
+            _clipApplied = false;
+            Retarget();
         }
     } else if (_renderer) {
         SDL_GetRendererOutputSize(_renderer, &_width, &_height);
     }
 }
 
+void Renderer::Retarget() {
+    if (_surface) {
+        _batch.SetTarget(static_cast<uint32_t*>(_surface->pixels), _surface->pitch / 4, _surface->w,
+                         _surface->h);
+    }
+}
+
 SDL_Texture* Renderer::GpuTexture(const world::Texture& texture) {
-    world::Texture::GpuCache& slot = texture.Gpu();
-    auto* handle = static_cast<GpuHandle*>(slot.handle.get());
-    if (slot.owner == this && slot.version == texture.Version() && handle && *handle->rendererAlive) {
-        return handle->texture;
-    }
-    if (texture.Width() <= 0 || texture.Height() <= 0) {
+    GpuHandle* h = HandleFor(texture, this, _alive);
+    if (!h) {
         return nullptr;
     }
-    SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+    if (!h->texture) {
+        h->texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
                                        texture.Width(), texture.Height());
-    if (!t) {
-        return nullptr;
+        if (!h->texture) {
+            return nullptr;
+        }
+        SDL_UpdateTexture(h->texture, nullptr, texture.Pixels().data(), texture.Width() * 4);
+        SDL_SetTextureBlendMode(h->texture, SDL_BLENDMODE_BLEND);
     }
-    SDL_UpdateTexture(t, nullptr, texture.Pixels().data(), texture.Width() * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    auto h = std::make_shared<GpuHandle>();
-    h->texture = t;
-    h->rendererAlive = _alive;
-    slot.owner = this;
-    slot.version = texture.Version();
-    slot.handle = h;
-    return t;
+    return h->texture;
+}
+
+Renderer::Picture Renderer::PictureOf(const world::Texture& texture) {
+    if (!Soft()) {
+        return {GpuTexture(texture), {}, texture.Width(), texture.Height()};
+    }
+    GpuHandle* h = HandleFor(texture, this, _alive);
+    if (!h) {
+        return {};
+    }
+    const int w = texture.Width(), hgt = texture.Height();
+    if (h->argb.empty()) {
+        // RGBA bytes to ARGB words, once per version of the texture.
+        const std::vector<uint8_t>& rgba = texture.Pixels();
+        h->argb.resize(static_cast<size_t>(w) * hgt);
+        for (size_t i = 0; i < h->argb.size(); ++i) {
+            const uint8_t* p = &rgba[i * 4];
+            h->argb[i] = (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+        }
+    }
+    return {nullptr, {h->argb.data(), w, w, hgt, soft::Order::Rgba}, w, hgt};
+}
+
+Renderer::Picture Renderer::TextPicture(const std::string& text, int size, bool bold, bool italic) {
+    if (!Soft()) {
+        Picture p;
+        p.texture = _fonts->Render(text, size, bold, italic, p.width, p.height);
+        return p;
+    }
+    SDL_Surface* s = _fonts->RenderSurface(text, size, bold, italic);
+    if (!s) {
+        return {};
+    }
+    return {nullptr,
+            {static_cast<const uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h, soft::Order::Argb},
+            s->w,
+            s->h};
 }
 
 void Renderer::SetClip(const Rect* clip) {
     _clipped = clip != nullptr;
+    _clipApplied = false;
     if (!clip) {
-        SDL_RenderSetClipRect(_renderer, nullptr);
         return;
     }
     SDL_Rect r{static_cast<int>(std::floor(clip->x)),
@@ -201,117 +263,87 @@ void Renderer::SetClip(const Rect* clip) {
         r = SDL_Rect{-10, -10, 1, 1}; // clipped away entirely
     }
     _clip = r;
-    SDL_RenderSetClipRect(_renderer, &r);
 }
 
-void Renderer::FillSurface(const Rect& s, const Color& c) {
-    SDL_Rect r{static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(_height - s.y - s.height)),
-               static_cast<int>(std::lround(s.width)), static_cast<int>(std::lround(s.height))};
-    FillRows(r, c, [](int, int&, int&) {});
+soft::Batch::Clip Renderer::SoftClip() const {
+    soft::Batch::Clip c{0, 0, _surface->w, _surface->h};
+    if (_clipped) {
+        c.x0 = std::max(c.x0, _clip.x);
+        c.y0 = std::max(c.y0, _clip.y);
+        c.x1 = std::min(c.x1, _clip.x + _clip.w);
+        c.y1 = std::min(c.y1, _clip.y + _clip.h);
+    }
+    return c;
 }
 
-template <class Span> void Renderer::FillRows(const SDL_Rect& r, const Color& c, Span&& span) {
-    SDL_RenderFlush(_renderer); // queued drawing lands first
-    SDL_Rect bounds{0, 0, _surface->w, _surface->h};
-    SDL_Rect area;
-    if (!SDL_IntersectRect(&r, &bounds, &area) || (_clipped && !SDL_IntersectRect(&area, &_clip, &area))) {
-        return;
+void Renderer::BeforeSoft() {
+    if (_sdlQueued) {
+        SDL_RenderFlush(_renderer); // what SDL was given before lands first
+        _sdlQueued = false;
     }
-    const uint32_t a = Byte(c.a), inv = 255 - a;
-    const uint32_t cr = Byte(c.r), cg = Byte(c.g), cb = Byte(c.b);
-    auto* base = static_cast<uint8_t*>(_surface->pixels);
-    if (a == 255) {
-        const uint32_t value = 0xFF000000u | (cr << 16) | (cg << 8) | cb;
-        for (int y = area.y; y < area.y + area.h; ++y) {
-            int x0 = area.x, x1 = area.x + area.w;
-            span(y, x0, x1);
-            auto* row = reinterpret_cast<uint32_t*>(base + y * _surface->pitch);
-            int x = x0;
-#ifdef __SSE2__
-            const __m128i v = _mm_set1_epi32(static_cast<int>(value));
-            for (; x + 4 <= x1; x += 4) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), v);
-            }
-#endif
-            if (x < x1) {
-                std::fill(row + x, row + x1, value);
-            }
-        }
-        return;
+}
+
+SDL_Renderer* Renderer::BeforeSdl() {
+    if (Soft()) {
+        _batch.Flush(); // what was recorded before lands first
+        _sdlQueued = true;
     }
-    // Red and blue share one multiply, green another; a + inv = 255 keeps each lane in 16 bits.
-    const uint32_t srcRB = ((cr << 16) | cb) * a, srcG = (cg << 8) * a, srcA = 255 * a;
-#ifdef __SSE2__
-    // Four pixels at a time in 16-bit lanes: (src * a + dst * inv) / 255, rounded.
-    const __m128i zero = _mm_setzero_si128(), vinv = _mm_set1_epi16(static_cast<short>(inv));
-    const __m128i src =
-        _mm_set_epi16(static_cast<short>(255 * a), static_cast<short>(cr * a), static_cast<short>(cg * a),
-                      static_cast<short>(cb * a), static_cast<short>(255 * a), static_cast<short>(cr * a),
-                      static_cast<short>(cg * a), static_cast<short>(cb * a));
-    const __m128i half = _mm_set1_epi16(128);
-    auto blend = [&](__m128i d) {
-        __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(d, vinv), src), half);
-        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-    };
-#endif
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        int x0 = area.x, x1 = area.x + area.w;
-        span(y, x0, x1);
-        auto* row = reinterpret_cast<uint32_t*>(base + y * _surface->pitch);
-        int x = x0;
-#ifdef __SSE2__
-        for (; x + 4 <= x1; x += 4) {
-            __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-            __m128i lo = blend(_mm_unpacklo_epi8(d, zero)), hi = blend(_mm_unpackhi_epi8(d, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
-        }
-#endif
-        for (; x < x1; ++x) {
-            uint32_t d = row[x];
-            uint32_t rb = (d & 0x00FF00FFu) * inv + srcRB;
-            uint32_t g = (d & 0x0000FF00u) * inv + srcG;
-            uint32_t al = (d >> 24) * inv + srcA;
-            rb = ((rb + 0x00800080u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-            g = ((g + 0x00008000u + ((g >> 8) & 0x0000FF00u)) >> 8) & 0x0000FF00u;
-            al = (al + 128 + ((al + 128) >> 8)) >> 8;
-            row[x] = (al << 24) | rb | g;
-        }
+    if (!_clipApplied) {
+        SDL_RenderSetClipRect(_renderer, _clipped ? &_clip : nullptr);
+        _clipApplied = true;
     }
+    return _renderer;
+}
+
+void Renderer::FinishDrawing() {
+    _batch.Flush();
+    SDL_RenderFlush(_renderer);
+    _sdlQueued = false;
 }
 
 void Renderer::FillRect(const Rect& s, const Color& c) {
-    if (_surface) {
-        // The software renderer fills with non-temporal stores and blends through generic code;
-        // drawing into our own surface directly is several times faster.
+    if (Soft()) {
+        // Straight into the surface: the software renderer fills with non-temporal stores and
+        // blends through generic code.
         if (Byte(c.a) > 0) {
-            FillSurface(s, c);
+            BeforeSoft();
+            _batch.FillRect(SoftClip(), static_cast<int>(std::lround(s.x)),
+                            static_cast<int>(std::lround(_height - s.y - s.height)),
+                            static_cast<int>(std::lround(s.width)), static_cast<int>(std::lround(s.height)),
+                            PaintOf(c));
         }
         return;
     }
-    SDL_SetRenderDrawBlendMode(_renderer, Byte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-    SDL_FRect r{s.x, _height - s.y - s.height, s.width, s.height};
-    SDL_RenderFillRectF(_renderer, &r);
+    SDL_Renderer* r = BeforeSdl();
+    SDL_SetRenderDrawBlendMode(r, Byte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+    SDL_FRect f{s.x, _height - s.y - s.height, s.width, s.height};
+    SDL_RenderFillRectF(r, &f);
 }
 
 void Renderer::DrawTextPiece(const std::string& text, int size, bool bold, bool italic, float x, float top,
                              const Color& c) {
-    int w = 0, h = 0;
-    SDL_Texture* t = _fonts->Render(text, size, bold, italic, w, h);
-    if (!t) {
+    Picture p = TextPicture(text, size, bold, italic);
+    if (!p) {
         return;
     }
-    SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
-    SDL_SetTextureAlphaMod(t, Byte(c.a));
-    SDL_FRect d{x, top, static_cast<float>(w), static_cast<float>(h)};
-    SDL_RenderCopyF(_renderer, t, nullptr, &d);
+    const float w = static_cast<float>(p.width), h = static_cast<float>(p.height);
+    if (Soft()) {
+        BeforeSoft();
+        _batch.Copy(SoftClip(), p.pixels, 0, 0, p.width, p.height, x, top, w, h, false, false, PaintOf(c));
+        return;
+    }
+    SDL_SetTextureColorMod(p.texture, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(p.texture, Byte(c.a));
+    SDL_FRect d{x, top, w, h};
+    SDL_RenderCopyF(BeforeSdl(), p.texture, nullptr, &d);
 }
 
 void Renderer::DrawPlaceholder(const std::string& label, const Rect& s, const Color& c, const Rect* clip) {
     FillRect(s, Color(0.55f * c.r, 0.55f * c.g, 0.6f * c.b, 0.85f * c.a));
     SDL_SetRenderDrawColor(_renderer, 240, 240, 240, Byte(c.a));
     SDL_FRect r{s.x, _height - s.y - s.height, s.width, s.height};
-    SDL_RenderDrawRectF(_renderer, &r);
+    SDL_RenderDrawRectF(BeforeSdl(), &r);
     if (label.empty() || s.width < 8 || s.height < 8) {
         return;
     }
@@ -332,8 +364,15 @@ void Renderer::DrawSprite(const world::Sprite* sprite, const Rect& s, const Colo
         FillRect(s, c);
         return;
     }
-    SDL_Texture* t = sprite->GetTexture() ? GpuTexture(*sprite->GetTexture()) : nullptr;
-    if (!t) {
+    // Offscreen, unturned sprites are copied straight into the surface; turned ones go through SDL.
+    const world::Texture* texture = sprite->GetTexture().get();
+    Picture p;
+    if (texture && Soft() && angle == 0) {
+        p = PictureOf(*texture);
+    } else if (texture) {
+        p.texture = GpuTexture(*texture);
+    }
+    if (!p) {
         DrawPlaceholder(sprite->Name(), s, c, clip);
         return;
     }
@@ -341,10 +380,17 @@ void Renderer::DrawSprite(const world::Sprite* sprite, const Rect& s, const Colo
     SDL_Rect src{static_cast<int>(tr.x), static_cast<int>(tr.y), static_cast<int>(tr.width),
                  static_cast<int>(tr.height)};
     SDL_FRect dst{s.x, _height - s.y - s.height, s.width, s.height};
-    SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
-    SDL_SetTextureAlphaMod(t, Byte(c.a));
+    if (!p.texture) {
+        BeforeSoft();
+        _batch.Copy(SoftClip(), p.pixels, src.x, src.y, src.w, src.h, dst.x, dst.y, dst.w, dst.h, flipX,
+                    flipY, PaintOf(c));
+        return;
+    }
+    SDL_SetTextureColorMod(p.texture, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(p.texture, Byte(c.a));
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(_renderer, t, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(BeforeSdl(), p.texture, &src, &dst, angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
 }
 
 namespace {
@@ -391,30 +437,50 @@ float PixelScale(const ui::UiAffine& a) {
 
 } // namespace
 
-void Renderer::DrawTexturedQuad(SDL_Texture* t, const Rect& src, int texW, int texH, const ScreenQuad& q,
-                                const Color& c) {
-    SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
-    SDL_SetTextureAlphaMod(t, Byte(c.a));
+void Renderer::DrawTexturedQuad(const Picture& p, const Rect& src, const ScreenQuad& q, const Color& c) {
+    if (!p) {
+        return;
+    }
+    SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.width),
+               static_cast<int>(src.height)};
+    SDL_Texture* t = p.texture;
+    if (t) {
+        SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+        SDL_SetTextureAlphaMod(t, Byte(c.a));
+    }
     if (IsAxisAligned(q)) {
         Rect b = BoundsOf(q);
         if (b.width <= 0 || b.height <= 0) {
             return;
         }
-        SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.width),
-                   static_cast<int>(src.height)};
         SDL_FRect d{b.x, _height - b.y - b.height, b.width, b.height};
-        int flip =
-            (q.p[3].x < q.p[0].x ? SDL_FLIP_HORIZONTAL : 0) | (q.p[1].y < q.p[0].y ? SDL_FLIP_VERTICAL : 0);
+        bool flipX = q.p[3].x < q.p[0].x, flipY = q.p[1].y < q.p[0].y;
+        if (!t) {
+            BeforeSoft();
+            _batch.Copy(SoftClip(), p.pixels, s.x, s.y, s.w, s.h, d.x, d.y, d.w, d.h, flipX, flipY,
+                        PaintOf(c));
+            return;
+        }
+        int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
         if (flip == 0) {
-            SDL_RenderCopyF(_renderer, t, &s, &d);
+            SDL_RenderCopyF(BeforeSdl(), t, &s, &d);
         } else {
-            SDL_RenderCopyExF(_renderer, t, &s, &d, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyExF(BeforeSdl(), t, &s, &d, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         }
         return;
     }
     Vector2 eu = q.p[3] - q.p[0], ev = q.p[1] - q.p[0];
     float lu = eu.Length(), lv = ev.Length();
     if (lu <= 0 || lv <= 0) {
+        return;
+    }
+    if (!t) {
+        // Offscreen, turned or sheared alike: the picture's top-left, top-right and bottom-left
+        // corners, top-down.
+        auto down = [&](Vector2 v) { return Vector2(v.x, _height - v.y); };
+        BeforeSoft();
+        _batch.Draw(SoftClip(), p.pixels, s.x, s.y, s.w, s.h,
+                    soft::Corners{down(q.p[1]), down(q.p[2]), down(q.p[0])}, PaintOf(c));
         return;
     }
     if (std::fabs(eu.x * ev.x + eu.y * ev.y) <= 1e-3f * lu * lv) {
@@ -424,14 +490,13 @@ void Renderer::DrawTexturedQuad(SDL_Texture* t, const Rect& src, int texW, int t
         Vector2 u = mirrored ? Vector2(-eu.x, -eu.y) : eu;
         double angle = -std::atan2(u.y, u.x) / Mathf::Deg2Rad;
         Vector2 centre = (q.p[0] + q.p[2]) * 0.5f;
-        SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.width),
-                   static_cast<int>(src.height)};
         SDL_FRect d{centre.x - lu / 2, _height - centre.y - lv / 2, lu, lv};
-        SDL_RenderCopyExF(_renderer, t, &s, &d, angle, nullptr,
+        SDL_RenderCopyExF(BeforeSdl(), t, &s, &d, angle, nullptr,
                           mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         return;
     }
     // Sheared (turned about two axes): two triangles, texture rows top-down.
+    const float texW = static_cast<float>(p.width), texH = static_cast<float>(p.height);
     float u0 = src.x / texW, u1 = (src.x + src.width) / texW;
     float v0 = src.y / texH, v1 = (src.y + src.height) / texH;
     SDL_Color col{255, 255, 255, 255};
@@ -443,7 +508,7 @@ void Renderer::DrawTexturedQuad(SDL_Texture* t, const Rect& src, int texW, int t
         v[i].tex_coord = uv[i];
     }
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(_renderer, t, v, 4, indices, 6);
+    SDL_RenderGeometry(BeforeSdl(), t, v, 4, indices, 6);
 }
 
 void Renderer::FillQuad(const ScreenQuad& q, const Color& c) {
@@ -454,46 +519,15 @@ void Renderer::FillQuad(const ScreenQuad& q, const Color& c) {
     if (Byte(c.a) == 0) {
         return;
     }
-    Vector2 eu = q.p[3] - q.p[0], ev = q.p[1] - q.p[0];
-    float det = eu.x * ev.y - eu.y * ev.x;
-    if (_surface) {
-        // Offscreen, row by row: the pixels whose centres lie inside the turned rectangle (its
-        // coordinates s across and t up both within 0 and 1), blended like any fill.
-        if (std::fabs(det) < 1e-6f) {
-            return;
-        }
-        Rect b = BoundsOf(q);
-        int x0 = static_cast<int>(std::floor(b.x)),
-            y0 = static_cast<int>(std::floor(_height - b.y - b.height));
-        SDL_Rect box{x0, y0, static_cast<int>(std::ceil(b.x + b.width)) - x0,
-                     static_cast<int>(std::ceil(_height - b.y)) - y0};
-        const float dsx = ev.y / det, dtx = -eu.y / det;
-        auto narrow = [](float v0, float dv, float& lo, float& hi) {
-            if (std::fabs(dv) < 1e-12f) {
-                if (v0 < 0 || v0 > 1) {
-                    hi = lo - 1;
-                }
-                return;
-            }
-            float a = -v0 / dv, z = (1 - v0) / dv;
-            lo = std::max(lo, std::min(a, z));
-            hi = std::min(hi, std::max(a, z));
-        };
-        FillRows(box, c, [&](int y, int& from, int& to) {
-            // Coordinates of the pixel centre (from, y), and their steps along the row.
-            Vector2 d(from + 0.5f - q.p[0].x, _height - (y + 0.5f) - q.p[0].y);
-            float s0 = (d.x * ev.y - d.y * ev.x) / det, t0 = (eu.x * d.y - eu.y * d.x) / det;
-            float lo = 0, hi = static_cast<float>(to - from - 1);
-            narrow(s0, dsx, lo, hi);
-            narrow(t0, dtx, lo, hi);
-            int first = from + static_cast<int>(std::ceil(lo)),
-                last = from + static_cast<int>(std::floor(hi));
-            from = first;
-            to = std::max(first, last + 1);
-        });
+    if (Soft()) {
+        // Offscreen, row by row: the pixels whose centres lie inside the turned rectangle, blended
+        // like any fill.
+        BeforeSoft();
+        _batch.FillTurned(SoftClip(), q.p, PaintOf(c));
         return;
     }
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_Renderer* r = BeforeSdl();
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     SDL_Color col{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
@@ -502,16 +536,13 @@ void Renderer::FillQuad(const ScreenQuad& q, const Color& c) {
         v[i].tex_coord = SDL_FPoint{0, 0};
     }
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(_renderer, nullptr, v, 4, indices, 6);
+    SDL_RenderGeometry(r, nullptr, v, 4, indices, 6);
 }
 
 void Renderer::DrawTextQuad(const std::string& text, int size, bool bold, bool italic, const ScreenQuad& q,
                             const Color& c) {
-    int w = 0, h = 0;
-    SDL_Texture* t = _fonts->Render(text, size, bold, italic, w, h);
-    if (t) {
-        DrawTexturedQuad(t, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), w, h, q, c);
-    }
+    Picture p = TextPicture(text, size, bold, italic);
+    DrawTexturedQuad(p, Rect(0, 0, static_cast<float>(p.width), static_cast<float>(p.height)), q, c);
 }
 
 void Renderer::DrawPlaceholderQuad(const std::string& label, const ui::UiAffine& a, const Rect& local,
@@ -528,7 +559,7 @@ void Renderer::DrawPlaceholderQuad(const std::string& label, const ui::UiAffine&
     for (int i = 0; i < 5; ++i) {
         outline[i] = SDL_FPoint{q.p[i % 4].x, _height - q.p[i % 4].y};
     }
-    SDL_RenderDrawLinesF(_renderer, outline, 5);
+    SDL_RenderDrawLinesF(BeforeSdl(), outline, 5);
     float k = PixelScale(a);
     if (label.empty() || k <= 0 || local.height * k < 8) {
         return;
@@ -548,13 +579,12 @@ void Renderer::DrawSpriteQuad(const world::Sprite* sprite, const ui::UiAffine& a
         FillQuad(QuadOf(a, local), c);
         return;
     }
-    SDL_Texture* t = sprite->GetTexture() ? GpuTexture(*sprite->GetTexture()) : nullptr;
-    if (!t) {
+    Picture p = sprite->GetTexture() ? PictureOf(*sprite->GetTexture()) : Picture{};
+    if (!p) {
         DrawPlaceholderQuad(sprite->Name(), a, local, c, clip);
         return;
     }
-    DrawTexturedQuad(t, sprite->TextureRect(), sprite->GetTexture()->Width(), sprite->GetTexture()->Height(),
-                     QuadOf(a, local), c);
+    DrawTexturedQuad(p, sprite->TextureRect(), QuadOf(a, local), c);
 }
 
 void Renderer::DrawImage(const ui::UiNode& n, ui::Image* image, const Color& c, const Rect* clip) {
@@ -578,9 +608,10 @@ void Renderer::DrawImage(const ui::UiNode& n, ui::Image* image, const Color& c, 
     if (f <= 0) {
         return;
     }
-    SDL_Texture* t = sprite && sprite->GetTexture() ? GpuTexture(*sprite->GetTexture()) : nullptr;
+    const world::Texture* texture = sprite ? sprite->GetTexture().get() : nullptr;
     Rect tr = sprite ? sprite->TextureRect() : Rect(0, 0, 1, 1);
     if (image->GetFillMethod() != ui::FillMethod::Radial360) {
+        Picture t = texture ? PictureOf(*texture) : Picture{};
         bool horizontal = image->GetFillMethod() == ui::FillMethod::Horizontal;
         bool fromEnd = image->FillOrigin() == 1;
         Rect part = s;
@@ -605,10 +636,11 @@ void Renderer::DrawImage(const ui::UiNode& n, ui::Image* image, const Color& c, 
             }
             return;
         }
-        DrawTexturedQuad(t, src, sprite->GetTexture()->Width(), sprite->GetTexture()->Height(),
-                         QuadOf(n.toScreen, part), c);
+        DrawTexturedQuad(t, src, QuadOf(n.toScreen, part), c);
         return;
     }
+    // The fan goes through SDL.
+    SDL_Texture* t = texture ? GpuTexture(*texture) : nullptr;
     // Radial: a fan from the centre, sweeping from the origin side.
     static const float startDeg[4] = {-90, 0, 90, 180};
     float start = startDeg[std::clamp(image->FillOrigin(), 0, 3)];
@@ -634,8 +666,9 @@ void Renderer::DrawImage(const ui::UiNode& n, ui::Image* image, const Color& c, 
         verts.push_back(vertex(EdgePoint(s, start + sweep * i / steps)));
         verts.push_back(vertex(EdgePoint(s, start + sweep * (i + 1) / steps)));
     }
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(_renderer, t, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+    SDL_Renderer* r = BeforeSdl();
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(r, t, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
 }
 
 void Renderer::DrawText(const ui::UiNode& n, ui::Text* text, const Rect* clip) {
@@ -716,7 +749,7 @@ void Renderer::DrawCanvas(ui::Canvas* canvas) {
             continue;
         }
         if (auto* raw = dynamic_cast<ui::RawImage*>(n.graphic)) {
-            SDL_Texture* t = raw->GetTexture() ? GpuTexture(*raw->GetTexture()) : nullptr;
+            Picture t = raw->GetTexture() ? PictureOf(*raw->GetTexture()) : Picture{};
             ScreenQuad q = QuadOf(n.toScreen, n.rect);
             if (!t) {
                 FillQuad(q, c);
@@ -727,7 +760,7 @@ void Renderer::DrawCanvas(ui::Canvas* canvas) {
                   th = static_cast<float>(raw->GetTexture()->Height());
             Rect src(std::floor(uv.x * tw), std::floor((1 - uv.y - uv.height) * th),
                      std::floor(uv.width * tw), std::floor(uv.height * th));
-            DrawTexturedQuad(t, src, raw->GetTexture()->Width(), raw->GetTexture()->Height(), q, c);
+            DrawTexturedQuad(t, src, q, c);
             continue;
         }
         if (auto* text = dynamic_cast<ui::Text*>(n.graphic)) {
@@ -842,6 +875,7 @@ void Renderer::RenderFrame() {
     }
     EnsureSize();
     ui::UiTree::UpdateLayout();
+    _fonts->Trim(); // between frames: nothing drawn refers to the cache's pictures
     SetClip(nullptr);
     world::Camera* cam = world::Camera::Main();
     Color bg = cam ? cam->BackgroundColor() : Color::Black();
@@ -849,9 +883,10 @@ void Renderer::RenderFrame() {
         FillRect(Rect(0, 0, static_cast<float>(_width), static_cast<float>(_height)),
                  Color(bg.r, bg.g, bg.b, 1));
     } else {
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(_renderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-        SDL_RenderClear(_renderer);
+        SDL_Renderer* r = BeforeSdl();
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+        SDL_RenderClear(r);
     }
     DrawWorld();
     for (ui::Canvas* c : ui::UiTree::RootCanvases()) {
@@ -859,6 +894,7 @@ void Renderer::RenderFrame() {
             DrawCanvas(c);
         }
     }
+    FinishDrawing();
     SDL_RenderPresent(_renderer);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Math.h"
+#include "engine/render/SoftBlit.h"
 #include "engine/ui/UiTree.h"
 
 #include <SDL_rect.h>
@@ -70,8 +71,27 @@ public:
 
 private:
     friend class CameraCapture; // draws the camera's part of a frame into its own target
+    // A picture to draw: its GPU copy on screen, its pixels offscreen.
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        soft::Source pixels;
+        int width = 0, height = 0;
+        explicit operator bool() const { return texture || pixels.argb; }
+    };
+
     Renderer() = default;
     void EnsureSize();
+    // Offscreen drawing goes into the surface's pixels through _batch (SDL's own drawing is kept
+    // for lines, fans and rotated world sprites, and lands in between in order).
+    bool Soft() const { return _surface != nullptr; }
+    void Retarget();
+    soft::Batch::Clip SoftClip() const;
+    void BeforeSoft();
+    SDL_Renderer* BeforeSdl();
+    // Everything drawn so far lands in the pixels.
+    void FinishDrawing();
+    Picture PictureOf(const world::Texture& texture);
+    Picture TextPicture(const std::string& text, int size, bool bold, bool italic);
     // Lets the UI measure text with this renderer's fonts.
     void InstallMetrics();
     SDL_Texture* GpuTexture(const world::Texture& texture);
@@ -81,8 +101,7 @@ private:
                     bool flipY, float angle, const Rect* clip);
     void DrawPlaceholder(const std::string& label, const Rect& screen, const Color& color, const Rect* clip);
     // UI drawing over a local rectangle mapped to the screen (axis-aligned ones take the fast paths).
-    void DrawTexturedQuad(SDL_Texture* texture, const Rect& src, int texW, int texH, const ScreenQuad& q,
-                          const Color& color);
+    void DrawTexturedQuad(const Picture& picture, const Rect& src, const ScreenQuad& q, const Color& color);
     void FillQuad(const ScreenQuad& q, const Color& color);
     void DrawTextQuad(const std::string& text, int size, bool bold, bool italic, const ScreenQuad& q,
                       const Color& color);
@@ -94,9 +113,6 @@ private:
     void DrawText(const ui::UiNode& node, ui::Text* text, const Rect* clip);
     void DrawUiParticles(const ui::UiNode& node);
     void FillRect(const Rect& screen, const Color& color);
-    void FillSurface(const Rect& screen, const Color& color);
-    // Fills rows of the surface inside an area (top-down pixels); span(y, from, to) may narrow a row.
-    template <class Span> void FillRows(const SDL_Rect& area, const Color& color, Span&& span);
     // One run of text whose top-left is (x, top) in SDL's top-down pixels.
     void DrawTextPiece(const std::string& text, int size, bool bold, bool italic, float x, float top,
                        const Color& color);
@@ -107,6 +123,9 @@ private:
     SDL_Window* _window = nullptr;
     bool _clipped = false;
     SDL_Rect _clip{};
+    bool _clipApplied = false; // SDL has the clip (it is handed over before SDL draws)
+    bool _sdlQueued = false;   // SDL may hold drawing not yet in the pixels
+    soft::Batch _batch;
     int _width = 0;
     int _height = 0;
     std::unique_ptr<FontCache> _fonts;
