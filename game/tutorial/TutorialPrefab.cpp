@@ -264,9 +264,11 @@ Tutorial* TutorialPrefab::Build(const Shop& shop, game::ui::ViewManager* views) 
 
     auto* step5 = BuildStep<TutorialStep5>("TutorialStep5", steps, {"tutorial_title_5a", "tutorial_title_5b"},
                                            false, &panel);
-    GameObject* tierShadow = Spotlight(
-        "ShadowBlack", step5->GetTransform(), CanvasPlace(tierUpBtn ? tierUpBtn->GetGameObject() : nullptr),
-        CanvasSize(tierUpBtn ? tierUpBtn->GetGameObject() : nullptr) + Vector2{40, 40});
+    // The light takes in the tier above the button and next round's price below it, which the pages name.
+    GameObject* tierShadow =
+        Spotlight("ShadowBlack", step5->GetTransform(),
+                  CanvasPlace(tierUpBtn ? tierUpBtn->GetGameObject() : nullptr) + Vector2{0, 30},
+                  CanvasSize(tierUpBtn ? tierUpBtn->GetGameObject() : nullptr) + Vector2{60, 190});
     tierShadow->GetTransform()->SetAsFirstSibling();
     step5->SetReveal(
         ShopParts(view, {"TierTitle", "TierText", "TierUpButton", "TierUpCost", "NextRoundMana"}));

@@ -5,14 +5,20 @@
 #include <algorithm>
 
 #include "game/battle/BattleViewController.h"
+#include "game/battle/ResultViewController.h"
 #include "game/tutorial/HandDragHintAnim.h"
 #include "game/tutorial/HandPointHintAnim.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialStep.h"
+#include "game/tutorial/TutorialStep10.h"
 #include "game/tutorial/TutorialStep4.h"
+#include "game/tutorial/TutorialStep8.h"
 #include "game/ui/NewButton.h"
 
 namespace road_tests {
+
+// Where the whole road may meet one failed request, which the player is told of and gets past.
+enum class Snag { None, SecondFight, ThirdFight, TierUp, ReRoll };
 
 // The "Tutorial" scene reached as a first run reaches it (no tutorial flag, a tap on the login screen),
 // played through pointer events against the local server.
@@ -42,7 +48,8 @@ protected:
     bool WaitStep(int index, double limit = 6) {
         return RunUntil([&] { return ActiveStep() == index && !Step(index)->IsLeaving(); }, limit);
     }
-    // From the start of a fresh install to the tutorial's first step.
+    // From the start of a fresh install to the tutorial's first step; with the tutorial seen, through the
+    // settings screen's replay from the main menu.
     void EnterTutorial() {
         // Figure-sized pictures for the pets the steps ask for by name.
         json catalogue = server.State("/pet_genesis");
@@ -50,12 +57,27 @@ protected:
             pet["image_url"] = PictureOf(pet.value("name", ""));
         }
         server.SetState("/pet_genesis", catalogue);
-        StartClient();
-        ASSERT_TRUE(WaitReady());
-        TapLoginScreen();
+        if (engine::os::Preferences::GetInt("IsShowedTutorital", 0) > 0) {
+            ReachMainMenu();
+            ASSERT_FALSE(HasFatalFailure());
+            ReplayFromSettings();
+        } else {
+            StartClient();
+            ASSERT_TRUE(WaitReady());
+            TapLoginScreen();
+        }
         ASSERT_TRUE(RunUntil([] { return engine::SceneManager::ActiveSceneName() == "Tutorial"; }, 5));
         ASSERT_TRUE(RunUntil([] { return BarHidden() && !Busy(); }, 5));
         ASSERT_TRUE(WaitStep(0));
+    }
+    // The main menu's settings screen and its replay button.
+    void ReplayFromSettings() {
+        ASSERT_TRUE(RunUntil([] { return IsShown(Menu()) && !Busy() && BarHidden(); }, 3));
+        Tap(Menu(), "SettingsButton");
+        ASSERT_TRUE(RunUntil([] { return IsShown(Settings()); }, 2));
+        Settle(0.5);
+        Tap(Settings(), "ReplayTutorialButton");
+        ASSERT_TRUE(RunUntil([] { return engine::SceneManager::ActiveSceneName() == "Tutorial"; }, 5));
     }
     // A tap on the dialogue of the active step.
     void TapDialogue() {
@@ -64,12 +86,15 @@ protected:
         Tap(Step(step), "Dialogue");
     }
     // Taps the dialogue until the step has moved on.
-    void TapThrough(int step, int limit = 12) {
+    void TapThrough(int step, int limit = 12, bool movesOn = true) {
         for (int i = 0; i < limit && ActiveStep() == step; ++i) {
             TapDialogue();
             Settle(0.1);
         }
-        ASSERT_TRUE(RunUntil([&] { return ActiveStep() != step; }, 2)) << "step " << step << " still shows";
+        if (movesOn) {
+            ASSERT_TRUE(RunUntil([&] { return ActiveStep() != step; }, 2))
+                << "step " << step << " still shows";
+        }
     }
     // The analytics tags of the tutorial, in order.
     std::vector<std::string> Tags() const {
@@ -81,6 +106,9 @@ protected:
         }
         return tags;
     }
+    // Screenshots of the hints on the way.
+    bool takeShots = false;
+
     int TutorialMana() const { return Shop() ? Shop()->ManaTutorial : -1; }
     static game::shop::PetCardUI* CardNamed(const std::string& name) {
         for (const auto& card : Deck()->LstCards()) {
@@ -121,7 +149,7 @@ protected:
         ASSERT_TRUE(WaitStep(2));
         Settle(2.2); // the slots blink for 2 s, every card locked
         ASSERT_TRUE(PageTyped());
-        if (shots) {
+        if (takeShots) {
             Settle(0.5); // the hand half way along its drag
             Screenshot("tutorial_buy_hint");
         }
@@ -130,7 +158,7 @@ protected:
         EXPECT_EQ(TutorialMana(), 7);
         ASSERT_TRUE(WaitStep(3));
         ASSERT_TRUE(PageTyped());
-        if (shots) {
+        if (takeShots) {
             Settle(0.5);
             Screenshot("tutorial_merge_hint");
         }
@@ -157,6 +185,180 @@ protected:
         return RoadFixture::View<game::battle::BattleViewController>("battle_view");
     }
     static bool BattleShows() { return IsShown(Battle()); }
+    static game::battle::ResultViewController* Result() {
+        return RoadFixture::View<game::battle::ResultViewController>("result_view");
+    }
+    // The round's result panel that shows, or none.
+    static engine::Component* ResultPanel() {
+        auto* result = Result();
+        if (!result) {
+            return nullptr;
+        }
+        for (engine::Component* panel : std::initializer_list<engine::Component*>{
+                 result->WinRound(), result->LoseRound(), result->WinGame(), result->LoseGame()}) {
+            if (IsShown(panel)) {
+                return panel;
+            }
+        }
+        return nullptr;
+    }
+    // The fight plays by itself to its result; a tap on the result goes back to the shop, where the step
+    // that waited for the fight starts.
+    void WatchFightBackToShop(int nextStep) {
+        ASSERT_TRUE(RunUntil([] { return BattleShows(); }, 6));
+        ASSERT_TRUE(RunUntil([] { return ResultPanel() != nullptr; }, 60)) << "no result";
+        Settle(1.0);
+        Tap(ResultPanel());
+        ASSERT_TRUE(WaitStep(nextStep));
+        if (Step(nextStep)->NextStep()) { // the last step leaves through the bar
+            ASSERT_TRUE(RunUntil([] { return !BattleShows() && BarHidden(); }, 4));
+        }
+    }
+
+    static game::tutorial::TutorialStep8* Step8() {
+        return static_cast<game::tutorial::TutorialStep8*>(Step(8));
+    }
+    static game::tutorial::TutorialStep10* Step10() {
+        return static_cast<game::tutorial::TutorialStep10*>(Step(10));
+    }
+    // A line-up pet picked up and dropped on the sell panel.
+    void SellFrom(int slot) {
+        engine::Vector2 from = SlotPoint(slot);
+        input.Press(from);
+        app.Step();
+        input.Move(from + engine::Vector2{0, -150});
+        app.Step();
+        engine::Vector2 sell =
+            testing_support::InputDriver::PointOf(Deck()->GetSellPetPanel()->GetGameObject());
+        DragTo(from + engine::Vector2{0, -150}, sell);
+    }
+    // The mana as its label shows it.
+    static std::string ManaShown() {
+        auto* view = View();
+        return view && view->ManaText() ? view->ManaText()->GetText() : std::string();
+    }
+
+    // Fails the next request of that path once with a closed connection; the player sees a message.
+    void FailOnce(const std::string& path) {
+        server.AddFailure("POST", "/api/v1" + path, Failure::Of(Failure::Kind::Close).Times(1));
+    }
+    void ExpectToldAndDismiss(const char* key) {
+        ASSERT_TRUE(RunUntil([] { return IsShown(Alert()) && !Alert()->IsHiding(); }, 6)) << key;
+        EXPECT_EQ(Alert()->Content(), English(key));
+        DismissAlert();
+    }
+    // From a fresh install through every step and the three fights into the main menu, with the mana the
+    // script gives at each point.
+    void PlayWholeRoad(Snag snag = Snag::None) {
+        bool replay = engine::os::Preferences::GetInt("IsShowedTutorital", 0) > 0;
+        PlayOpening();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(PageTyped());
+        ShowFirstGoButton();
+        if (takeShots) {
+            ASSERT_TRUE(PageTyped()); // the click turned to the last page
+            Screenshot("tutorial_go_hint");
+        }
+        // Only a replay has a way out before the end; a first run stores no flag until then.
+        EXPECT_EQ(IsShown(Tut()->HomeButton()), replay);
+        EXPECT_EQ(engine::os::Preferences::GetInt("IsShowedTutorital", 0), replay ? 1 : 0);
+        Tap(Step4()->GoButton());
+        WatchFightBackToShop(5);
+        ASSERT_FALSE(HasFatalFailure());
+
+        EXPECT_EQ(ManaShown(), "10");
+        ASSERT_TRUE(IsShown(Deck()->TierUpButton()));
+        if (takeShots) {
+            ASSERT_TRUE(PageTyped());
+            Screenshot("tutorial_tier_up_hint");
+        }
+        if (snag == Snag::TierUp) {
+            FailOnce("/pet/genesis-by-name");
+            Tap(Deck()->TierUpButton());
+            ExpectToldAndDismiss("tutorial_request_failed");
+            EXPECT_EQ(TutorialMana(), 10);
+            EXPECT_EQ(Deck()->LstCards().size(), 0u);
+            // Every page read, the step still waits for the tier-up it cannot do without.
+            TapThrough(5, 6, false);
+            EXPECT_EQ(ActiveStep(), 5);
+            ASSERT_TRUE(IsShown(Deck()->TierUpButton()));
+        }
+        Tap(Deck()->TierUpButton());
+        ASSERT_TRUE(RunUntil([] { return Deck()->LstCards().size() == 4; }, 5));
+        EXPECT_EQ(ManaShown(), "2");
+        TapThrough(5);
+        ASSERT_TRUE(WaitStep(6));
+        // The tier-up step's hover watcher let go of the line-up: the first drag sells.
+        EXPECT_FALSE(Busy());
+        SellFrom(1);
+        Idle();
+        EXPECT_EQ(NameIn(1), "");
+        EXPECT_EQ(ManaShown(), "3");
+        ASSERT_TRUE(WaitStep(7));
+        ASSERT_NE(CardNamed("Eliz"), nullptr);
+        DragTo(CardPoint(CardNamed("Eliz")), SlotPoint(1));
+        Idle();
+        EXPECT_EQ(NameIn(1), "Eliz");
+        EXPECT_EQ(ManaShown(), "0");
+        ASSERT_TRUE(WaitStep(8));
+
+        Settle(2.1); // the freeze button blinks for 2 s
+        ASSERT_TRUE(IsShown(Deck()->FreezeButton()));
+        Tap(Deck()->FreezeButton());
+        ASSERT_TRUE(RunUntil([] { return IsShown(Step8()->FightButton()); }, 1));
+        if (snag == Snag::SecondFight) {
+            FailOnce("/battle/simulate-fight");
+            Tap(Step8()->FightButton());
+            ExpectToldAndDismiss("tutorial_fight_failed");
+            EXPECT_TRUE(IsShown(LineUp()));
+            ASSERT_TRUE(IsShown(Step8()->FightButton()));
+        }
+        Tap(Step8()->FightButton());
+        WatchFightBackToShop(9);
+        ASSERT_FALSE(HasFatalFailure());
+
+        EXPECT_EQ(ManaShown(), "10");
+        TapThrough(9);
+        ASSERT_TRUE(WaitStep(10));
+        Settle(2.1); // the re-roll button blinks for 2 s
+        ASSERT_TRUE(IsShown(Deck()->ReRollButton()));
+        EXPECT_FALSE(IsShown(Step10()->GoButton()));
+        if (snag == Snag::ReRoll) {
+            // A failed re-roll costs its mana all the same, and the way on shows after it.
+            FailOnce("/pet/roll-in-tutorial");
+            Tap(Deck()->ReRollButton());
+            ExpectToldAndDismiss("tutorial_request_failed");
+            EXPECT_EQ(ManaShown(), "9");
+            EXPECT_TRUE(IsShown(Step10()->GoButton()));
+        }
+        // Tapped again while the roll is out: one roll, one mana.
+        server.AddFailure("POST", "/api/v1/pet/roll-in-tutorial", Failure::Delay(300).Times(1));
+        int rolls = Requests("POST", "/api/v1/pet/roll-in-tutorial");
+        Tap(Deck()->ReRollButton());
+        Settle(0.1);
+        Tap(Deck()->ReRollButton());
+        ASSERT_TRUE(RunUntil([] { return IsShown(Step10()->GoButton()) && !Step10()->IsRerolling(); }, 5));
+        Idle();
+        EXPECT_EQ(Requests("POST", "/api/v1/pet/roll-in-tutorial"), rolls + 1);
+        EXPECT_EQ(ManaShown(), snag == Snag::ReRoll ? "8" : "9");
+        EXPECT_FALSE(Deck()->LstCards().empty());
+        if (snag == Snag::ThirdFight) {
+            FailOnce("/battle/simulate-fight");
+            Tap(Step10()->GoButton());
+            ExpectToldAndDismiss("tutorial_fight_failed");
+            ASSERT_TRUE(IsShown(Step10()->GoButton()));
+        }
+        Tap(Step10()->GoButton());
+        WatchFightBackToShop(11);
+        ASSERT_FALSE(HasFatalFailure());
+        // Stored before the main menu loads.
+        EXPECT_EQ(engine::os::Preferences::GetInt("IsShowedTutorital", 0), 1);
+        EXPECT_FALSE(IsShown(LineUp()));
+        ASSERT_TRUE(RunUntil([] { return engine::SceneManager::ActiveSceneName() == "MainMenu"; }, 6));
+        EXPECT_TRUE(app.Logs().ContainsExact("Scene loaded: MainMenu"));
+        // The logged-in player lands on the menu itself.
+        ASSERT_TRUE(RunUntil([] { return IsShown(Menu()) && !IsShown(Login()) && BarHidden(); }, 3));
+    }
 
     // The simulation request bodies of the three fights.
     static json FightBody(json team1, json team2) { return {{"team1", team1}, {"team2", team2}}; }

@@ -7,35 +7,68 @@ namespace {
 
 class TutorialRoadTest : public TutorialFixture {};
 
-TEST_F(TutorialRoadTest, AFreshInstallPlaysTheOpeningIntoTheFirstFight) {
-    PlayOpening(true);
+TEST_F(TutorialRoadTest, AFreshInstallPlaysTheWholeTutorialIntoTheMainMenu) {
+    takeShots = true;
+    PlayWholeRoad();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(PageTyped());
-    ShowFirstGoButton();
-    ASSERT_TRUE(PageTyped()); // the click turned to the last page
-    Screenshot("tutorial_go_hint");
-    // The first run has no way out but through.
-    EXPECT_FALSE(IsShown(Tut()->HomeButton()));
-    EXPECT_EQ(engine::os::Preferences::GetInt("IsShowedTutorital", 0), 0);
-
-    Tap(Step4()->GoButton());
-    ASSERT_TRUE(RunUntil([] { return BattleShows(); }, 5));
-    // The merged Scootie (level 1, experience 1 of 2) goes as 1.5.
-    ASSERT_EQ(Bodies("/battle/simulate-fight").size(), 1u);
-    EXPECT_EQ(Bodies("/battle/simulate-fight")[0],
-              FightBody(json::array({Pet("Scootie", 1.5), Pet("Woofle Squire", 1.0)}),
-                        json::array({Pet("Meowing Sneak", 1.0)})));
-    // Asked by name, exactly as the steps spell them.
+    EXPECT_EQ(Tags(), (std::vector<std::string>{"tut_dialogue_1_1", "tut_dialogue_1_2", "tut_dialogue_1_3",
+                                                "tut_dialogue_1_4", "tut_dialogue_2_1", "tut_dialogue_2_2",
+                                                "tut_dialogue_2_3", "tut_dialogue_2_4", "tut_dialogue_3_1",
+                                                "tut_dialogue_3_2", "tut_dialogue_end"}));
+    // The merged Scootie (level 1, experience 1 of 2) fights as 1.5.
+    EXPECT_EQ(Bodies("/battle/simulate-fight"),
+              (std::vector<json>{
+                  FightBody(json::array({Pet("Scootie", 1.5), Pet("Woofle Squire", 1.0)}),
+                            json::array({Pet("Meowing Sneak", 1.0)})),
+                  FightBody(json::array({Pet("Scootie", 1.5), Pet("Eliz", 1.0)}),
+                            json::array({Pet("Meowing Singer", 1.0), Pet("Meowing Sneak", 1.0)})),
+                  FightBody(json::array({Pet("Scootie", 1.5), Pet("Eliz", 1.0)}),
+                            json::array({Pet("Lab Rat", 1.0), Pet("Meowing Sneak", 1.0)})),
+              }));
+    // The shop's pets by name, the merged Scootie at the level the merge gives, the tier-up's four.
     auto asked = Bodies("/pet/genesis-by-name");
-    ASSERT_GE(asked.size(), 2u);
+    ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked[0].dump(),
               R"({"pet_genesis":[{"level":1.0,"name":"Scootie"},{"level":1.0,"name":"Scootie"},)"
               R"({"level":1.0,"name":"Woofle Squire"}]})");
-    EXPECT_EQ(Tags(), (std::vector<std::string>{"tut_dialogue_1_1", "tut_dialogue_1_2", "tut_dialogue_1_3",
-                                                "tut_dialogue_1_4"}));
-    EXPECT_EQ(Tut()->PendingNextStep(), Step(5));
-    EXPECT_FALSE(IsShown(Step(4)));
+    EXPECT_EQ(asked[1], json({{"pet_genesis", json::array({Pet("Scootie", 1.5)})}}));
+    EXPECT_EQ(asked[2], json({{"pet_genesis", json::array({Pet("Scootie", 1.0), Pet("Woofle Squire", 1.0),
+                                                           Pet("Woofle Squire", 1.0), Pet("Eliz", 1.0)})}}));
+    EXPECT_EQ(Bodies("/pet/roll-in-tutorial").front(), json({{"tier", 2}}));
+    EXPECT_EQ(Requests("POST", "/auth/anonymous"), 1);
+
+    // The replay from the settings screen offers the way home, which leaves without a further flag.
+    ReplayFromSettings();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(RunUntil([] { return BarHidden() && ActiveStep() == 0; }, 5));
+    ASSERT_TRUE(IsShown(Tut()->HomeButton()));
+    Tap(Tut()->HomeButton());
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::ActiveSceneName() == "MainMenu"; }, 5));
+    ASSERT_TRUE(RunUntil([] { return IsShown(Menu()); }, 3));
+    EXPECT_EQ(engine::os::Preferences::GetInt("IsShowedTutorital", 0), 1);
 }
+
+TEST_F(TutorialRoadTest, TheSettingsReplayPlaysItAllAgainWithTheWayHomeShown) {
+    engine::os::Preferences::SetInt("IsShowedTutorital", 1);
+    PlayWholeRoad();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Tags().size(), 11u);
+    EXPECT_EQ(Bodies("/battle/simulate-fight").size(), 3u);
+}
+
+// A request that fails once on the way is told, and the player still reaches the end.
+class TutorialSnagTest : public TutorialFixture, public ::testing::WithParamInterface<Snag> {};
+
+TEST_P(TutorialSnagTest, TheRoadStillEndsInTheMainMenu) {
+    PlayWholeRoad(GetParam());
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Tags().back(), "tut_dialogue_end");
+    EXPECT_EQ(Bodies("/battle/simulate-fight").size(),
+              GetParam() == Snag::SecondFight || GetParam() == Snag::ThirdFight ? 4u : 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRequest, TutorialSnagTest,
+                         ::testing::Values(Snag::SecondFight, Snag::ThirdFight, Snag::TierUp, Snag::ReRoll));
 
 TEST_F(TutorialRoadTest, TapsWhileARequestIsOutAskOnce) {
     EnterTutorial();
