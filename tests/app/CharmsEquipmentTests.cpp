@@ -2,12 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Runtime.h"
+#include "game/ui/CharmDetailUI.h"
 #include "game/ui/CharmEquipSlot.h"
 #include "game/ui/CharmItem.h"
 #include "game/ui/CharmRemovePanel.h"
 #include "game/ui/CharmsEquipDrag.h"
 #include "game/ui/CharmsEquipManager.h"
 #include "game/ui/InfomationPanelView.h"
+#include "game/ui/InventoryViewController.h"
 
 namespace road_tests {
 namespace {
@@ -235,6 +238,51 @@ TEST_F(CharmsEquipmentTest, EscapeAsksOnceAndYesOrHomeReturnsToTheMainMenu) {
     Settle(0.5);
     Tap(Equip(), "HomeButton");
     ASSERT_TRUE(RunUntil([] { return SceneIs("MainMenu"); }, 10));
+}
+
+// Charms whose effect description is missing, or has no text key, show without a description wherever they
+// appear: the stock cell and its tooltip, the equip slot, and the inventory's detail panel.
+TEST_F(CharmsEquipmentTest, ACharmWithoutItsEffectDescriptionShowsWithoutOne) {
+    json bare = server.State("/charms/0");
+    bare.erase("effect_description");
+    bare["id"] = "charm-bare";
+    bare["rarity"] = "legendary";
+    json keyless = server.State("/charms/1");
+    keyless["effect_description"].erase("description_key");
+    keyless["id"] = "charm-keyless";
+    keyless["rarity"] = "legendary";
+    server.SetState("/charms", json::array({bare, keyless}));
+    ReachEquipment();
+    ASSERT_EQ(Stock(), (std::vector<std::string>{"charm-bare", "charm-keyless"}));
+
+    input.Move(Cell(0));
+    input.Move(Cell(0));
+    game::ui::CharmDetailUI* tooltip = nullptr;
+    for (auto* panel : engine::FindObjectsOfType<game::ui::CharmDetailUI>()) {
+        tooltip = panel->GetGameObject()->Name() == "CharmTooltip" ? panel : tooltip;
+    }
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(TextOf(tooltip->NameText()), "Lucky Clover");
+    EXPECT_EQ(TextOf(tooltip->DescriptionText()), "");
+
+    for (int i = 0; i < 2; ++i) {
+        DragTo(Cell(0), Slot(i)->GetGameObject());
+        ASSERT_TRUE(RunUntil([&] { return !Slots()[i].empty(); }, 3));
+        SettleRequests();
+        EXPECT_EQ(TextOf(Slot(i), "CharmDescription"), "");
+    }
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"charm-bare", "charm-keyless"}));
+
+    Tap(Equip(), "HomeButton");
+    ASSERT_TRUE(RunUntil([] { return SceneIs("MainMenu"); }, 10));
+    ASSERT_TRUE(RunUntil([] { return IsShown(Menu()) && !IsShown(Login()) && BarHidden(); }, 5));
+    Settle(0.5);
+    OpenFromMenu("InventoryButton", "inventory_view");
+    auto* inventory = View<game::ui::InventoryViewController>("inventory_view");
+    ASSERT_TRUE(
+        RunUntil([&] { return IsShown(inventory->Detail()) && !IsShown(inventory->LoadingPanel()); }, 5));
+    EXPECT_EQ(TextOf(inventory->Detail()->NameText()), "Lucky Clover");
+    EXPECT_EQ(TextOf(inventory->Detail()->DescriptionText()), "");
 }
 
 // Every server call of the screen, failing in each way: the player is told, the screen keeps what it showed
