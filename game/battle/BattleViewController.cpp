@@ -337,12 +337,26 @@ engine::Task<> BattleViewController::RunBackToShop() {
         bar->SetProgressValue({}, 0.9f);
     }
     IShopPhase* shop = ScreenServices::ShopPhase();
+    _refreshFailed = false;
     if (shop && shop->IsTutorial()) {
         shop->ShowLineUp();
         shop->PlayNextPendingStep();
-    } else if (game::ui::ViewManager* views = game::ui::ViewManager::Instance()) {
-        // A failed refresh still redraws the shop from what the session holds; the way back goes on.
-        co_await views->ReloadShopView(true);
+    } else {
+        // The run is refreshed here rather than by the shop's reload, so that a failure can be told once the
+        // shop is back. A failed refresh still redraws the shop from what the session holds.
+        if (shop) {
+            bool refreshed = co_await shop->GetPlayerData();
+            if (!self) {
+                co_return;
+            }
+            _refreshFailed = !refreshed;
+        }
+        if (game::ui::ViewManager* views = game::ui::ViewManager::Instance()) {
+            co_await views->ReloadShopView(false);
+        }
+    }
+    if (!self) {
+        co_return;
     }
     bar = framework::core::ServiceLocator::Get<game::ui::LoadingProgressBar>("default");
     if (bar) {
@@ -363,7 +377,11 @@ void BattleViewController::BackToShopView(const std::string&) {
         TrackShopPhaseEvent();
         TrackShopFillEvent();
         if (shop) {
-            shop->RebuildLineUpAndDeck();
+            // Without a fresh run the session's line-up and shop list may be older than what the shop shows
+            // (the purchases before the fight); the shop keeps its own then.
+            if (!_refreshFailed) {
+                shop->RebuildLineUpAndDeck();
+            }
             shop->ShowLineUp();
         }
         if (game::ui::ViewManager* views = game::ui::ViewManager::Instance()) {
@@ -374,6 +392,26 @@ void BattleViewController::BackToShopView(const std::string&) {
     Close();
     if (game::ui::ViewManager* views = game::ui::ViewManager::Instance()) {
         views->ShowViewByName("shop_view");
+        if (_refreshFailed) {
+            // The shop shows the run as it was before the fight; the player's next action brings it up to
+            // date.
+            _refreshFailed = false;
+            engine::Log::Warning("The run could not be refreshed after the fight");
+            views->StartRoutine(TellRefreshFailed());
+        }
+    }
+}
+
+engine::Routine BattleViewController::TellRefreshFailed() {
+    // After the round-start card: it clears the busy flag as it goes, which would unblock the shop under the
+    // message.
+    co_await engine::WaitUntil([] {
+        game::ui::ViewManager* views = game::ui::ViewManager::Instance();
+        engine::GameObject* card = views ? views->TransactionScreen() : nullptr;
+        return !card || !card->ActiveSelf();
+    });
+    if (game::ui::ViewManager* views = game::ui::ViewManager::Instance()) {
+        views->ShowAlertText(RefreshFailedTextKey);
     }
 }
 

@@ -53,6 +53,9 @@ public:
     // The way back is under way, from its start until the shop shows.
     bool IsReturning() const { return _isReturning; }
 
+    // Told in the shop when the run could not be refreshed after a fight.
+    static constexpr const char* RefreshFailedTextKey = "battlescreen_refresh_failed";
+
     // Scene set-up.
     struct Parts {
         engine::ui::Text* healthTxt = nullptr;
@@ -83,6 +86,8 @@ public:
 
 private:
     engine::Task<> RunBackToShop();
+    // Started on the view manager, which outlives this screen's closing.
+    static engine::Routine TellRefreshFailed();
     void SetToggleLooks();
     void Pause();
     game::ui::AlertDialog* PauseDialog() const;
@@ -99,6 +104,8 @@ private:
     engine::Ref<game::ui::AlertDialog> _alertDialog;
     bool _isReplayMode = false;
     bool _isReturning = false;
+    // The run's refresh on the way back failed; told once the shop shows.
+    bool _refreshFailed = false;
 };
 
 MENAGERIE_TYPE(BattleViewController, "game::battle::BattleViewController", game::ui::ViewBase)

@@ -15,15 +15,18 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/net/FightModel.h"
+#include "game/ui/IMatchingInfoView.h"
 
 using ShowPreFightComplete = std::function<void()>;
 
 // The versus screen between the shop and the battle: both players' names, avatars and rank points in a fixed
 // fade-and-grow sequence that a tap skips; then it hides itself and hands over. It holds the busy flag while
 // shown. None of its durations follows the battle speed.
-class MatchingInfoView : public engine::Component, public engine::ui::IPointerClickHandler {
+class MatchingInfoView : public engine::Component,
+                         public engine::ui::IPointerClickHandler,
+                         public game::ui::IMatchingInfoView {
 public:
-    void Show(std::shared_ptr<game::net::FightModel> fightModel, ShowPreFightComplete onComplete);
+    void Show(std::shared_ptr<game::net::FightModel> fightModel, ShowPreFightComplete onComplete) override;
     void SetAvatar(const std::string& playerAvatarName, const std::string& enemyAvatarName);
     void StartMove();
     void ResetPos();

@@ -102,6 +102,7 @@ public:
     };
     void SetParts(const Parts& parts);
     void SetMatchingInfoView(engine::Component* view) { _matchingInfoView = view; }
+    void SetRewindTimeAnim(engine::GameObject* splash) { _rewindTimeAnim = splash; }
 
     void Awake() override;
     void Start() override;

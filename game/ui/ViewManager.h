@@ -99,6 +99,7 @@ public:
         _unRaycastMaskForPetCard = forPetCard;
     }
     void SetTransactionScreen(engine::GameObject* screen) { _transactionScreen = screen; }
+    engine::GameObject* TransactionScreen() const { return _transactionScreen.Get(); }
     void AddOverlayUI(engine::GameObject* overlay) { _overlayUIs.emplace_back(overlay); }
     size_t OverlayCount() const { return _overlayUIs.size(); }
     AlertDialog* GetAlertDialog() const { return _alertDialog.Get(); }

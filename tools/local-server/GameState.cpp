@@ -422,8 +422,8 @@ void GameState::ApplyFightResult(json& battle) {
         if (result == "VICTORY") {
             ++cupAfter;
         } else if (result == "DEFEAT") {
-            int lost = inventory.contains("health_lost_per_defeat") ? IntOf(inventory, "health_lost_per_defeat")
-                                                                     : 1;
+            int lost =
+                inventory.contains("health_lost_per_defeat") ? IntOf(inventory, "health_lost_per_defeat") : 1;
             healthAfter = std::max(0, healthBefore - std::max(0, lost));
         }
         champion = cupMax > 0 && cupAfter >= cupMax;

@@ -215,6 +215,7 @@ TEST_F(BattleScreenTest, AFailedRefreshOnTheWayBackStillReachesTheShop) {
         {"HTML body", Failure::Of(Failure::Kind::Html)},
         {"success false", Failure::Refuse("Not now", 400)},
     };
+    int backs = 0;
     for (const auto& [name, failure] : faults) {
         SCOPED_TRACE(name);
         ASSERT_NE(FightOnBoard(), nullptr);
@@ -222,7 +223,13 @@ TEST_F(BattleScreenTest, AFailedRefreshOnTheWayBackStillReachesTheShop) {
         server.AddFailure("GET", "/api/v1/player/me", failure);
         ContinueToShop();
         server.ClearFailures();
-        ASSERT_TRUE(Play([&] { return !BarShown() && !Busy(); }, 3));
+        // The shop is back with a word on the run it could not refresh; closing it gives the shop its input.
+        game::ui::AlertDialog* alert = views->GetAlertDialog();
+        ASSERT_TRUE(Play([&] { return !BarShown() && Shown(alert); }, 3));
+        EXPECT_EQ(alert->Content(), game::battle::BattleViewController::RefreshFailedTextKey);
+        EXPECT_EQ(shopView->reloads, ++backs); // redrawn from what the session holds
+        input->Tap(engine::Vector2{960, 540});
+        ASSERT_TRUE(Play([&] { return !Shown(alert) && !Busy(); }, 3));
     }
 }
 

@@ -161,8 +161,9 @@ protected:
 
     // The round panel the result screen shows, once it has faded in, is tapped.
     game::battle::RoundResultPanel* ShownRoundPanel() const {
-        return Shown(resultView->WinRound()) ? static_cast<game::battle::RoundResultPanel*>(resultView->WinRound())
-                                             : resultView->LoseRound();
+        return Shown(resultView->WinRound())
+                   ? static_cast<game::battle::RoundResultPanel*>(resultView->WinRound())
+                   : resultView->LoseRound();
     }
     void TapRoundPanelWhenIdle() {
         game::battle::RoundResultPanel* panel = ShownRoundPanel();

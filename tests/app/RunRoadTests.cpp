@@ -1,0 +1,319 @@
+#include "GameplayFixture.h"
+
+#include <iostream>
+#include <set>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "game/battle/BattleViewController.h"
+#include "game/battle/LoseGameView.h"
+#include "game/battle/LoseRoundView.h"
+#include "game/battle/MatchingInfoView.h"
+#include "game/battle/ResultViewController.h"
+#include "game/battle/WinGameView.h"
+#include "game/battle/WinRoundView.h"
+#include "game/shop/TransactionScreen.h"
+#include "game/ui/LoadingProgressBar.h"
+
+namespace road_tests {
+namespace {
+
+// Whole runs from the start of the client: the arena panel into "Gameplay", a purchase and a fight each round
+// through the versus screen, the playback and the round result, until the run's summary, then home.
+class RunRoadTest : public GameplayFixture {
+protected:
+    // A run of three-mana pets with three mana a round, at the given health and cups to win; every fight
+    // ends as the result says.
+    void SetUpRun(const std::string& result, int health, int cupsToWin) {
+        SetRun({}, {"Scootie", "Lab Rat", "Woofle Squire"}, 3);
+        server.SetState("/round_mana", 3);
+        server.SetState("/player/inventory/health", {{"current", health}, {"max", health}});
+        server.SetState("/player/inventory/cup", {{"current", 0}, {"max", cupsToWin}});
+        json fights = server.State("/fights");
+        json fight;
+        for (const json& f : fights) {
+            if (f["battle"].value("result", "") == result) {
+                fight = f;
+            }
+        }
+        ASSERT_FALSE(fight.is_null()) << result;
+        server.SetState("/fights", json::array({fight}));
+    }
+
+    static game::battle::BattleViewController* BattleView() {
+        return RoadFixture::View<game::battle::BattleViewController>("battle_view");
+    }
+    static game::battle::ResultViewController* Result() {
+        return RoadFixture::View<game::battle::ResultViewController>("result_view");
+    }
+    static ::MatchingInfoView* Versus() {
+        auto found = engine::FindObjectsOfType<::MatchingInfoView>(true);
+        return found.empty() ? nullptr : found.front();
+    }
+    static game::battle::BattleManager* Battle() { return game::battle::BattleManager::FindInScene(); }
+    static game::battle::RoundResultPanel* RoundPanel() {
+        auto* result = Result();
+        if (!result) {
+            return nullptr;
+        }
+        if (IsShown(result->WinRound())) {
+            return result->WinRound();
+        }
+        return IsShown(result->LoseRound()) ? result->LoseRound() : nullptr;
+    }
+    static game::battle::MatchSummaryView* Summary() {
+        auto* result = Result();
+        if (!result) {
+            return nullptr;
+        }
+        if (IsShown(result->WinGame())) {
+            return result->WinGame();
+        }
+        return IsShown(result->LoseGame()) ? result->LoseGame() : nullptr;
+    }
+    // The shop of the next round takes input: its screen shows, the bar and the round-start card have gone.
+    bool ShopReady(double limit = 15) {
+        return RunUntil(
+            [] {
+                auto cards = engine::FindObjectsOfType<game::shop::TransactionScreen>();
+                return IsShown(View()) && !Busy() && BarHidden() && !IsShown(BattleView()) && cards.empty();
+            },
+            limit);
+    }
+    int ScenesLoaded(const std::string& name) {
+        int n = 0;
+        for (const auto& entry : app.Logs().Entries()) {
+            n += entry.message == "Scene loaded: " + name;
+        }
+        return n;
+    }
+
+    // The first card of the deck onto that slot, which spends the round's mana.
+    void Buy(int slot) {
+        ASSERT_TRUE(ShopReady());
+        Idle();
+        int buys = static_cast<int>(Bodies("/shop/buy-pet").size());
+        game::shop::PetCardUI* card = nullptr;
+        for (const auto& c : Deck()->LstCards()) {
+            if (c && (!card || c->IndexInDeck() < card->IndexInDeck())) {
+                card = c.Get();
+            }
+        }
+        ASSERT_NE(card, nullptr);
+        DragTo(testing_support::InputDriver::PointOf(card->GetGameObject()), SlotPoint(slot));
+        ASSERT_TRUE(RunUntil([&] { return static_cast<int>(Bodies("/shop/buy-pet").size()) > buys; }, 5));
+        Idle();
+        ASSERT_EQ(Mana(), 0);
+    }
+    // The fight, through the versus screen and the playback, to its round result, which is then tapped.
+    // Screenshots of these screens are taken when a prefix is given.
+    void FightToResult(const std::string& shots = "") {
+        Tap(Child(View(), "FightButton"));
+        ASSERT_TRUE(RunUntil([] { return IsShown(Versus()); }, 8));
+        if (!shots.empty()) {
+            // Both sides have come in.
+            ASSERT_TRUE(RunUntil([] { return Versus()->MainGroup()->Alpha() >= 1; }, 3));
+            app.RunFor(1.2);
+            Screenshot(shots + "_versus");
+        }
+        ASSERT_TRUE(RunUntil([] { return IsShown(BattleView()) && Battle()->IsInBattle(); }, 10));
+        if (!shots.empty()) {
+            ASSERT_TRUE(RunUntil([] { return Battle()->IsReadyStart(); }, 5));
+            app.RunFor(1.5);
+            Screenshot(shots + "_battle");
+        }
+        ASSERT_TRUE(RunUntil([] { return RoundPanel() && !RoundPanel()->IsFading(); }, 60));
+        if (!shots.empty()) {
+            Screenshot(shots + "_round_result");
+        }
+        Tap(RoundPanel());
+    }
+    void PlayRound(int slot, const std::string& shots = "") {
+        Buy(slot);
+        if (!HasFatalFailure()) {
+            FightToResult(shots);
+        }
+    }
+    // Plays rounds until the run's summary shows; the number of rounds played.
+    int PlayToSummary(const std::string& shots) {
+        int rounds = 0;
+        while (!HasFatalFailure() && rounds < 6) {
+            PlayRound(rounds, rounds == 0 ? shots : "");
+            ++rounds;
+            bool next = RunUntil(
+                [] { return (Summary() && !Summary()->IsFading()) || (IsShown(View()) && BarHidden()); }, 15);
+            if (!next || Summary()) {
+                break;
+            }
+        }
+        return rounds;
+    }
+    void GoHome() {
+        engine::GameObject* home = Summary()->GetTransform()->Find("Box/HomeButton")->GetGameObject();
+        Tap(home);
+        ASSERT_TRUE(RunUntil([&] { return ScenesLoaded("MainMenu") == 2; }, 15));
+        ASSERT_TRUE(RunUntil([] { return IsShown(Menu()) && BarHidden() && !Busy(); }, 10));
+    }
+
+    // The game server's requests in order, without pictures and the probe.
+    std::vector<std::string> ApiCalls() const {
+        std::vector<std::string> calls;
+        for (const auto& request : server.Requests()) {
+            if (request.path.rfind("/api/v1/", 0) == 0) {
+                calls.push_back(request.method + " " + request.path.substr(7));
+            }
+        }
+        return calls;
+    }
+    // The analytics events of the run, of the kinds the road checks, in order.
+    std::vector<std::string> RunEvents() const {
+        static const std::set<std::string> kinds = {
+            "buy_pet",   "combat_phase", "round_end",   "round_start",  "shop_phase",     "shop_fill",
+            "match_won", "match_lost",   "autoplay_on", "autoplay_off", "fastforward_on", "fastforward_off"};
+        std::vector<std::string> events;
+        for (const auto& e : analytics->Events()) {
+            if (kinds.count(e.name)) {
+                events.push_back(e.name);
+            }
+        }
+        return events;
+    }
+    static int64_t IntParameter(const engine::services::RecordingAnalyticsSink::Event& e,
+                                const std::string& name) {
+        for (const auto& p : e.parameters) {
+            if (p.name == name && std::holds_alternative<int64_t>(p.value)) {
+                return std::get<int64_t>(p.value);
+            }
+        }
+        return -1;
+    }
+    static std::vector<std::string> Repeat(int times, const std::vector<std::string>& block) {
+        std::vector<std::string> out;
+        for (int i = 0; i < times; ++i) {
+            out.insert(out.end(), block.begin(), block.end());
+        }
+        return out;
+    }
+    static std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    }
+};
+
+// The requests of a round the run goes on from, and of its last round.
+const std::vector<std::string> kRoundCalls = {"POST /shop/buy-pet", "POST /battle/fight", "GET /player/me",
+                                              "POST /player/check-start-round"};
+const std::vector<std::string> kLastRoundCalls = {"POST /shop/buy-pet", "POST /battle/fight"};
+// The analytics of the same rounds.
+const std::vector<std::string> kRoundEvents = {"buy_pet",     "combat_phase", "round_end",
+                                               "round_start", "shop_phase",   "shop_fill"};
+const std::vector<std::string> kLastRoundEvents = {"buy_pet", "combat_phase", "round_end"};
+
+TEST_F(RunRoadTest, AWonRunEndsAsChampionAndGoesHome) {
+    SetUpRun("VICTORY", 5, 3);
+    EnterShop();
+    ASSERT_EQ(PlayToSummary("run"), 3);
+    auto* win = Result()->WinGame();
+    ASSERT_TRUE(IsShown(win));
+    EXPECT_FALSE(IsShown(Result()->LoseGame()));
+    EXPECT_EQ(win->CupText()->GetText(), "3");
+    EXPECT_EQ(win->MaxCupText()->GetText(), "/3");
+    EXPECT_EQ(win->HealthText()->GetText(), "5");
+    EXPECT_EQ(win->RatingText()->GetText(), "+12");
+    EXPECT_EQ(win->TeamNameText()->GetText(), "Tester");
+    EXPECT_EQ(win->Cards().size(), 2u); // the fight's own line-up
+    app.RunFor(0.8);                    // the pictures arrive
+    Screenshot("run_champion_summary");
+
+    EXPECT_EQ(ApiCalls(), Join(Repeat(2, kRoundCalls), kLastRoundCalls));
+    EXPECT_EQ(RunEvents(), Join(Repeat(2, kRoundEvents), Join(kLastRoundEvents, {"match_won"})));
+    // Each new round is reported with the run as the server left it.
+    std::vector<std::pair<int64_t, int64_t>> rounds; // round, cups
+    for (const auto& e : analytics->Events()) {
+        if (e.name == "round_start") {
+            rounds.emplace_back(IntParameter(e, "round_number"), IntParameter(e, "player_score"));
+        }
+    }
+    EXPECT_EQ(rounds, (std::vector<std::pair<int64_t, int64_t>>{{2, 1}, {3, 2}}));
+
+    server.ClearRequests();
+    GoHome();
+    ASSERT_FALSE(ApiCalls().empty());
+    EXPECT_EQ(ApiCalls().front(), "GET /player/me"); // the refresh on the way home
+}
+
+TEST_F(RunRoadTest, ALostRunEndsEliminatedAndGoesHome) {
+    SetUpRun("DEFEAT", 2, 10);
+    EnterShop();
+    ASSERT_EQ(PlayToSummary(""), 2);
+    auto* lose = Result()->LoseGame();
+    ASSERT_TRUE(IsShown(lose));
+    EXPECT_FALSE(IsShown(Result()->WinGame()));
+    EXPECT_EQ(lose->HealthText()->GetText(), "0");
+    EXPECT_EQ(lose->CupText()->GetText(), "0");
+    EXPECT_EQ(lose->RatingText()->GetText(), "-8");
+    EXPECT_EQ(lose->DefeatedByText()->GetText(), "Rival");
+    app.RunFor(0.8);
+    Screenshot("run_eliminated_summary");
+
+    EXPECT_EQ(ApiCalls(), Join(kRoundCalls, kLastRoundCalls));
+    EXPECT_EQ(RunEvents(), Join(kRoundEvents, Join(kLastRoundEvents, {"match_lost"})));
+    GoHome();
+}
+
+// Each server call of a run's screens fails once: the fight (the shop comes back with its energy and the
+// fight goes through next time), the refresh after it (the shop comes back and says so) and the refresh on
+// the way home (home all the same).
+class RunFailureTest : public RunRoadTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RunFailureTest, EveryCallOfTheRunFailingLeavesAWayOn) {
+    const Fault fault = Faults().at(static_cast<size_t>(GetParam()));
+    SCOPED_TRACE(fault.name);
+    SetUpRun("VICTORY", 5, 3);
+    EnterShop();
+    auto* energy = game::net::EnergySystem::Instance();
+    int before = energy->CurrentEnergy();
+
+    Buy(0);
+    // Waits are long enough for the client's request time-out to run out in real time.
+    server.AddFailure("POST", "/api/v1/battle/fight", fault.failure.Times(1));
+    Tap(Child(View(), "FightButton"));
+    ASSERT_TRUE(RunUntil([] { return AlertShows(English("shopscreen_fight_failed")); }, 60));
+    EXPECT_EQ(energy->CurrentEnergy(), before);
+    EXPECT_FALSE(IsShown(BattleView()));
+    DismissAlert();
+
+    // Every try fails, the client's own resend of a read included.
+    server.AddFailure("GET", "/api/v1/player/me", fault.failure);
+    FightToResult();
+    ASSERT_TRUE(RunUntil([] { return AlertShows(English("battlescreen_refresh_failed")); }, 60));
+    server.ClearFailures();
+    EXPECT_TRUE(IsShown(View()));
+    EXPECT_EQ(Formation(), (std::vector<std::string>{"shop-0", "", "", "", ""})); // what the shop showed
+    DismissAlert();
+    EXPECT_EQ(energy->CurrentEnergy(), before - 1);
+
+    // The shop still fights, until the run is won (a fight whose answer came too late may have counted).
+    for (int round = 0, slot = 1; round < 2 && !Summary(); ++round) {
+        ASSERT_TRUE(ShopReady());
+        if (Mana() > 0) {
+            Buy(slot++);
+        }
+        FightToResult();
+        ASSERT_TRUE(RunUntil(
+            [] { return (Summary() && !Summary()->IsFading()) || (IsShown(View()) && BarHidden()); }, 15));
+    }
+    ASSERT_NE(Summary(), nullptr);
+    server.AddFailure("GET", "/api/v1/player/me", fault.failure);
+    Tap(Summary()->GetTransform()->Find("Box/HomeButton")->GetGameObject());
+    ASSERT_TRUE(RunUntil([&] { return app.Logs().Contains("could not be refreshed on the way home"); }, 60));
+    server.ClearFailures();
+    ASSERT_TRUE(RunUntil([&] { return ScenesLoaded("MainMenu") == 2; }, 15));
+    ASSERT_TRUE(RunUntil([] { return IsShown(Menu()) && BarHidden() && !Busy(); }, 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, RunFailureTest, ::testing::Range(0, 7));
+
+} // namespace
+} // namespace road_tests
