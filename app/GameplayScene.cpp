@@ -27,7 +27,7 @@ void BuildGameplayScene() {
     game::battle::BattleBoardPrefab::Board board = game::battle::BattleBoardPrefab::Build();
     game::ui::ViewManager* views = game::ui::ViewManagerPrefab::Build();
 
-    game::shop::ShopScenePrefab::BuildOnBoard(board, views);
+    game::shop::ShopScenePrefab::Scene shop = game::shop::ShopScenePrefab::BuildOnBoard(board, views);
 
     // The screens of a fight chain the round: the shop's fight opens the versus screen, its end the battle
     // screen over the board, the round's end the result, and the result leads back to the next shop round or
