@@ -261,7 +261,8 @@ PetInResultView* ResultViewPrefab::BuildPetCard(Transform* parent) {
         UiFactory::CreateRect("Avatar", t, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {150, 150});
     auto* avatar = avatarObject->AddComponent<engine::ui::RawImage>();
     avatar->SetRaycastTarget(false);
-    engine::ui::Text* name = ScreenKit::Label("Name", t, "", 28, ScreenStyle::Text, {0, -70}, {210, 40});
+    // Two-word names keep to one line across the card.
+    engine::ui::Text* name = ScreenKit::Label("Name", t, "", 23, ScreenStyle::Text, {0, -70}, {214, 40});
     Icon("AttackIcon", t, ScreenKit::SwordIcon(), {-80, -118}, 44);
     engine::ui::Text* damage = ScreenKit::Label("Damage", t, "", 38, ScreenStyle::Text, {-30, -118}, {60, 50},
                                                 TextAnchor::MiddleLeft);

@@ -1,5 +1,6 @@
 #include "GameplayFixture.h"
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 
@@ -260,6 +261,72 @@ TEST_F(RunRoadTest, ALostRunEndsEliminatedAndGoesHome) {
     EXPECT_EQ(ApiCalls(), Join(kRoundCalls, kLastRoundCalls));
     EXPECT_EQ(RunEvents(), Join(kRoundEvents, Join(kLastRoundEvents, {"match_lost"})));
     GoHome();
+}
+
+int Count(const std::vector<std::string>& list, const std::string& item) {
+    return static_cast<int>(std::count(list.begin(), list.end(), item));
+}
+
+TEST_F(RunRoadTest, TheLastFightReplaysFromTheShopAndThePlaybackControlsWork) {
+    SetUpRun("VICTORY", 5, 10);
+    EnterShop();
+    PlayRound(0);
+    ASSERT_TRUE(ShopReady());
+
+    // The replay plays the kept fight without asking the server; Escape goes straight back to the shop.
+    ASSERT_TRUE(IsShown(View()->ReplayButton()));
+    Tap(View()->ReplayButton());
+    ASSERT_TRUE(RunUntil([] { return IsShown(BattleView()) && Battle()->IsReadyStart(); }, 10));
+    EXPECT_TRUE(BattleView()->IsReplayMode());
+    EXPECT_TRUE(IsShown(BattleView()->GoHomeButton()));
+    input.KeyPress(engine::ui::KeyCode::Escape);
+    ASSERT_TRUE(ShopReady());
+    EXPECT_FALSE(BattleView()->IsReplayMode());
+    EXPECT_FALSE(IsShown(Alert()));
+    EXPECT_EQ(Count(ApiCalls(), "POST /battle/fight"), 1);
+
+    // A replay watched to its result also ends replay mode on the way back.
+    Tap(View()->ReplayButton());
+    ASSERT_TRUE(RunUntil([] { return RoundPanel() && !RoundPanel()->IsFading(); }, 60));
+    Tap(RoundPanel());
+    ASSERT_TRUE(ShopReady());
+    EXPECT_FALSE(BattleView()->IsReplayMode());
+
+    // The next real fight: step by step, both speeds, and Escape pauses it.
+    Buy(1);
+    Tap(Child(View(), "FightButton"));
+    ASSERT_TRUE(RunUntil([] { return IsShown(BattleView()) && Battle()->IsInBattle(); }, 10));
+    EXPECT_FALSE(IsShown(BattleView()->GoHomeButton()));
+    analytics->Clear();
+    Tap(BattleView()->AutoplayToggle());
+    EXPECT_FALSE(Battle()->IsAutoPlay());
+    ASSERT_TRUE(RunUntil([] { return Battle()->IsReadyStart(); }, 5));
+    app.RunFor(2); // nothing plays by itself
+    size_t queued = Battle()->QueuedActions();
+    ASSERT_GE(queued, 2u);
+    Tap(BattleView()->NextStepToggle());
+    ASSERT_TRUE(RunUntil([&] { return Battle()->QueuedActions() == queued - 1; }, 3));
+    app.RunFor(3);
+    EXPECT_EQ(Battle()->QueuedActions(), queued - 1);
+
+    Tap(BattleView()->SpeedToggle());
+    EXPECT_TRUE(Battle()->IsFastSpeed());
+    EXPECT_FLOAT_EQ(Battle()->TimeScale(), game::battle::BattleManager::FastTimeScale);
+    Tap(BattleView()->SpeedToggle());
+    EXPECT_FALSE(Battle()->IsFastSpeed());
+    EXPECT_FLOAT_EQ(Battle()->TimeScale(), game::battle::BattleManager::NormalTimeScale);
+
+    input.KeyPress(engine::ui::KeyCode::Escape);
+    ASSERT_TRUE(RunUntil([] { return AlertShows(English("shopscreen_pause_battle")); }, 2));
+    EXPECT_TRUE(Busy());
+    EXPECT_FALSE(Battle()->IsAutoPlay());
+    DismissAlert(); // the fight goes on by itself, from step mode too
+    EXPECT_TRUE(Battle()->IsAutoPlay());
+    EXPECT_EQ(RunEvents(),
+              (std::vector<std::string>{"autoplay_off", "fastforward_on", "fastforward_off", "autoplay_on"}));
+    ASSERT_TRUE(RunUntil([] { return RoundPanel() && !RoundPanel()->IsFading(); }, 60));
+    Tap(RoundPanel());
+    ASSERT_TRUE(ShopReady());
 }
 
 // Each server call of a run's screens fails once: the fight (the shop comes back with its energy and the
