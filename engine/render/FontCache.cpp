@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/SoftBlit.h"
 
 namespace engine::render {
 namespace {
@@ -113,7 +114,8 @@ int FontCache::LineHeight(int size, bool bold, bool italic) {
     return font ? TTF_FontLineSkip(font) : size;
 }
 
-SDL_Surface* FontCache::RenderSurface(const std::string& text, int size, bool bold, bool italic) {
+SDL_Surface* FontCache::RenderSurface(const std::string& text, int size, bool bold, bool italic,
+                                      const uint16_t** spans) {
     TTF_Font* font = Font(size, bold, italic);
     if (!font || text.empty()) {
         return nullptr;
@@ -131,7 +133,11 @@ SDL_Surface* FontCache::RenderSurface(const std::string& text, int size, bool bo
             e.surface = s;
             e.width = s->w;
             e.height = s->h;
+            e.spans = soft::VisibleSpans(static_cast<const uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h);
         }
+    }
+    if (spans) {
+        *spans = e.spans.empty() ? nullptr : e.spans.data();
     }
     return e.surface;
 }

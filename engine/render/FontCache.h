@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -31,8 +33,10 @@ public:
     int LineHeight(int size, bool bold, bool italic);
     // A white texture of the text, owned by the cache; none for empty text or without a font.
     SDL_Texture* Render(const std::string& text, int size, bool bold, bool italic, int& width, int& height);
-    // The same text as a white ARGB surface, owned by the cache.
-    SDL_Surface* RenderSurface(const std::string& text, int size, bool bold, bool italic);
+    // The same text as a white ARGB surface, owned by the cache, and where each of its rows is not
+    // clear (see soft::Source).
+    SDL_Surface* RenderSurface(const std::string& text, int size, bool bold, bool italic,
+                               const uint16_t** spans = nullptr);
     void Clear();
     // Clears the cache once it holds too many texts. Pictures handed out stay until then, so a
     // frame can draw from them after asking for more.
@@ -43,6 +47,7 @@ private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         SDL_Surface* surface = nullptr;
+        std::vector<uint16_t> spans;
         int width = 0, height = 0;
         bool rendered = false;
     };

@@ -40,6 +40,7 @@ Uint8 Byte(float v) {
 struct GpuHandle {
     SDL_Texture* texture = nullptr;
     std::vector<uint32_t> argb;
+    std::vector<uint16_t> spans; // of argb's rows
     std::shared_ptr<bool> rendererAlive;
     ~GpuHandle() {
         if (texture && *rendererAlive) {
@@ -230,8 +231,10 @@ Renderer::Picture Renderer::PictureOf(const world::Texture& texture) {
             const uint8_t* p = &rgba[i * 4];
             h->argb[i] = (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
         }
+        h->spans = soft::VisibleSpans(h->argb.data(), w, w, hgt);
     }
-    return {nullptr, {h->argb.data(), w, w, hgt, soft::Order::Rgba}, w, hgt};
+    const uint16_t* spans = h->spans.empty() ? nullptr : h->spans.data();
+    return {nullptr, {h->argb.data(), w, w, hgt, soft::Order::Rgba, spans}, w, hgt};
 }
 
 Renderer::Picture Renderer::TextPicture(const std::string& text, int size, bool bold, bool italic) {
@@ -240,12 +243,13 @@ Renderer::Picture Renderer::TextPicture(const std::string& text, int size, bool 
         p.texture = _fonts->Render(text, size, bold, italic, p.width, p.height);
         return p;
     }
-    SDL_Surface* s = _fonts->RenderSurface(text, size, bold, italic);
+    const uint16_t* spans = nullptr;
+    SDL_Surface* s = _fonts->RenderSurface(text, size, bold, italic, &spans);
     if (!s) {
         return {};
     }
     return {nullptr,
-            {static_cast<const uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h, soft::Order::Argb},
+            {static_cast<const uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h, soft::Order::Argb, spans},
             s->w,
             s->h};
 }

@@ -130,12 +130,12 @@ inline __m128i CopyLanes(__m128i s, __m128i d, Rule rule, bool tinted, __m128i t
 }
 #endif
 
-// A row of picture pixels over a row of the target.
-void CopyRow(uint32_t* d, const uint32_t* s, int n, Rule rule, const Paint& p) {
+// A row of picture pixels over a row of the target, by a rule (and with a tint or not) fixed at
+// compile time so that the loop holds no branch on them.
+template <Rule rule, bool tinted> void CopyRowBy(uint32_t* d, const uint32_t* s, int n, const Paint& p) {
     int x = 0;
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128(), alphas = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    const bool tinted = !p.Plain();
     const __m128i tint = PaintLanes(p, p.a);
     for (; x + 4 <= n; x += 4) {
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
@@ -163,6 +163,18 @@ void CopyRow(uint32_t* d, const uint32_t* s, int n, Rule rule, const Paint& p) {
 #endif
     for (; x < n; ++x) {
         d[x] = CopyPixel(s[x], d[x], rule, p);
+    }
+}
+
+void CopyRow(uint32_t* d, const uint32_t* s, int n, Rule rule, const Paint& p) {
+    switch (rule) {
+    case Rule::Tinted:
+        return p.Plain() ? CopyRowBy<Rule::Tinted, false>(d, s, n, p)
+                         : CopyRowBy<Rule::Tinted, true>(d, s, n, p);
+    case Rule::Argb:
+        return CopyRowBy<Rule::Argb, false>(d, s, n, p);
+    case Rule::Rgba:
+        return CopyRowBy<Rule::Rgba, false>(d, s, n, p);
     }
 }
 
@@ -265,7 +277,15 @@ void CopyUnscaled(const Target& t, const Source& s, int sx, int sy, int dx, int 
     int x0 = std::max(dx, t.x0), x1 = std::min(dx + w, t.x1);
     int y0 = std::max({dy, t.y0, t.rowFrom}), y1 = std::min({dy + h, t.y1, t.rowTo});
     for (int y = y0; y < y1 && x0 < x1; ++y) {
-        CopyRow(TargetRow(t, x0, y), SourceRow(s, sx + x0 - dx, sy + y - dy), x1 - x0, rule, p);
+        int from = x0, to = x1, row = sy + y - dy;
+        if (s.spans) {
+            // Clear pixels change nothing, whatever the rule.
+            from = std::max(from, s.spans[2 * row] + dx - sx);
+            to = std::min(to, s.spans[2 * row + 1] + dx - sx);
+        }
+        if (from < to) {
+            CopyRow(TargetRow(t, from, y), SourceRow(s, sx + from - dx, row), to - from, rule, p);
+        }
     }
 }
 
@@ -291,7 +311,11 @@ void CopyStretched(const Target& t, const Source& s, int sx, int sy, int sw, int
     uint32_t* buffer = straight ? nullptr : Scratch(tRow, n);
     for (int y = y0; y < y1; ++y) {
         int64_t j = flipY ? dy + dh - 1 - y : y - dy;
-        const uint32_t* src = SourceRow(s, 0, sy + static_cast<int>((stepY / 2 + j * stepY) >> 16));
+        const int row = sy + static_cast<int>((stepY / 2 + j * stepY) >> 16);
+        if (s.spans && s.spans[2 * row] >= s.spans[2 * row + 1]) {
+            continue; // a clear row
+        }
+        const uint32_t* src = SourceRow(s, 0, row);
         if (straight) {
             CopyRow(TargetRow(t, x0, y), src + cols[0], n, rule, p);
             continue;
@@ -347,6 +371,27 @@ void DrawTurned(const Target& t, const Source& s, int sx, int sy, int sw, int sh
 }
 
 } // namespace
+
+std::vector<uint16_t> VisibleSpans(const uint32_t* argb, int stride, int width, int height) {
+    std::vector<uint16_t> spans;
+    if (width <= 0 || height <= 0 || width > 65535) {
+        return spans;
+    }
+    spans.resize(static_cast<size_t>(height) * 2);
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* row = argb + static_cast<ptrdiff_t>(y) * stride;
+        int begin = 0, end = width;
+        while (begin < end && (row[begin] >> 24) == 0) {
+            ++begin;
+        }
+        while (end > begin && (row[end - 1] >> 24) == 0) {
+            --end;
+        }
+        spans[2 * y] = static_cast<uint16_t>(begin);
+        spans[2 * y + 1] = static_cast<uint16_t>(end);
+    }
+    return spans;
+}
 
 void FillRect(const Target& t, int x, int y, int w, int h, const Paint& p) {
     int x0 = std::max(x, t.x0), y0 = std::max({y, t.y0, t.rowFrom});

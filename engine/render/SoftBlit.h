@@ -29,13 +29,18 @@ struct Target {
 // kinds apart: straight ARGB (rendered text), or RGBA bytes (decoded images), held here as ARGB.
 enum class Order { Argb, Rgba };
 
-// A picture read from: 32-bit ARGB with straight alpha.
+// A picture read from: 32-bit ARGB with straight alpha; optionally, for each row, the columns
+// [begin, end) outside which it is clear (drawing skips them).
 struct Source {
     const uint32_t* argb = nullptr;
     int stride = 0; // pixels from one row to the next
     int width = 0, height = 0;
     Order order = Order::Argb;
+    const uint16_t* spans = nullptr; // begin and end of each row, one after the other
 };
+
+// The spans of a picture's rows (see Source); none for a picture wider than they can hold.
+std::vector<uint16_t> VisibleSpans(const uint32_t* argb, int stride, int width, int height);
 
 // A colour in 0-255 steps: what a fill is drawn in, or a picture's tint (colour and opacity).
 struct Paint {

@@ -13,7 +13,7 @@ namespace {
 
 // A picture copied by the software renderer and by soft::Copy must come out the same, pixel for
 // pixel: at its own size, stretched inside or past the target's edge, clipped, flipped, tinted, from
-// both kinds of picture (ARGB text, RGBA images).
+// both kinds of picture (ARGB text, RGBA images), with the spans of its clear rows and edges or not.
 TEST(SoftBlitTest, CopiesMatchTheSoftwareRendererPixelForPixel) {
     const int W = 96, H = 64, TW = 13, TH = 9;
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -26,9 +26,18 @@ TEST(SoftBlitTest, CopiesMatchTheSoftwareRendererPixelForPixel) {
     for (int i = 0; i < TW * TH; ++i) {
         uint32_t v = rng();
         v = i % 5 == 0 ? v | 0xFF000000u : i % 7 == 0 ? v & 0x00FFFFFFu : v;
+        int x = i % TW, y = i / TW;
+        if (y == 2 || (y >= 4 && y <= 6 && (x < 2 || x == TW - 1))) {
+            v &= 0x00FFFFFFu; // a clear row, and clear edges
+        }
         argb[i] = v;
         rgbaBytes[i] = (v & 0xFF00FF00u) | ((v >> 16) & 0xFF) | ((v & 0xFF) << 16); // R, G, B, A in memory
     }
+    std::vector<uint16_t> spans = soft::VisibleSpans(argb.data(), TW, TW, TH);
+    ASSERT_EQ(spans.size(), 2u * TH);
+    EXPECT_EQ(spans[2 * 2], spans[2 * 2 + 1]); // the clear row is empty
+    EXPECT_EQ(spans[2 * 5], 2);
+    EXPECT_EQ(spans[2 * 5 + 1], TW - 1);
     SDL_Surface* text =
         SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), TW, TH, 32, TW * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* textTexture = SDL_CreateTextureFromSurface(sdl, text);
@@ -86,7 +95,12 @@ TEST(SoftBlitTest, CopiesMatchTheSoftwareRendererPixelForPixel) {
             into.x1 = std::min(W, clip.x + clip.w);
             into.y1 = std::min(H, clip.y + clip.h);
         }
-        soft::Source from{argb.data(), TW, TW, TH, image ? soft::Order::Rgba : soft::Order::Argb};
+        soft::Source from{argb.data(),
+                          TW,
+                          TW,
+                          TH,
+                          image ? soft::Order::Rgba : soft::Order::Argb,
+                          trial % 7 < 4 ? spans.data() : nullptr};
         soft::Copy(into, from, sx, sy, sw, sh, x, y, w, h, flipX, flipY, paint);
         int wrong = 0;
         for (int i = 0; i < W * H; ++i) {
