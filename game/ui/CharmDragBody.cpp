@@ -16,6 +16,7 @@ void CharmDragBody::Lift() {
     dragTargetOriginalScale = body->LocalScale();
     dragTargetOriginalSiblingIndex = body->GetSiblingIndex();
     isDragging = true;
+    isAway = true;
     if (maskedImg) {
         maskedImg->GetGameObject()->SetActive(true);
     }
@@ -42,6 +43,7 @@ void CharmDragBody::FlyBack(engine::Component* owner, std::function<void()> done
     isRollback = true;
     if (!body) {
         isRollback = false;
+        isAway = false;
         if (done) {
             done();
         }
@@ -63,6 +65,7 @@ void CharmDragBody::FlyBack(engine::Component* owner, std::function<void()> done
                 t->SetSiblingIndex(dragTargetOriginalSiblingIndex);
             }
             isRollback = false;
+            isAway = false;
             if (masked) {
                 masked->GetGameObject()->SetActive(false);
             }

@@ -23,6 +23,9 @@ struct CharmDragBody {
     float scaleMul = 1.5f;
     bool isRollback = false;
     bool isDragging = false;
+    // Out of its place: from the lift until it is back (also while the drop's request runs, which the body
+    // waits for before it flies back), so a second drag cannot lift it from where it hangs.
+    bool isAway = false;
     engine::Vector3 dragTargetLocalPosition;
     engine::Vector3 dragTargetOriginalScale = engine::Vector3::One();
     int dragTargetOriginalSiblingIndex = 0;

@@ -137,14 +137,14 @@ void CharmEquipSlot::BeginDrag() {
 }
 
 void CharmEquipSlot::OnBeginDrag(engine::ui::PointerEventData&) {
-    if (_body.isRollback || !HasItem() || _body.isDragging) {
+    if (_body.isAway || !HasItem()) {
         return;
     }
     BeginDrag();
 }
 
 void CharmEquipSlot::OnDrag(engine::ui::PointerEventData& e) {
-    if (_body.isRollback || !HasItem()) {
+    if ((_body.isAway && !_body.isDragging) || !HasItem()) {
         return;
     }
     if (!_body.isDragging) {

@@ -47,14 +47,14 @@ void CharmsEquipDrag::BeginDrag() {
 }
 
 void CharmsEquipDrag::OnBeginDrag(engine::ui::PointerEventData&) {
-    if (_body.isRollback || _body.isDragging || !_charmItem || !_charmItem->Model()) {
+    if (_body.isAway || !_charmItem || !_charmItem->Model()) {
         return;
     }
     BeginDrag();
 }
 
 void CharmsEquipDrag::OnDrag(engine::ui::PointerEventData& e) {
-    if (_body.isRollback || !_charmItem || !_charmItem->Model()) {
+    if ((_body.isAway && !_body.isDragging) || !_charmItem || !_charmItem->Model()) {
         return;
     }
     if (!_body.isDragging) {

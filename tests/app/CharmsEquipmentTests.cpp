@@ -207,10 +207,51 @@ TEST_F(CharmsEquipmentTest, ASlotWhoseRequestIsPendingTakesNoOtherDrop) {
     EXPECT_FALSE(Slot(0)->IsPendingRequest());
 }
 
+// While a drop's request runs, its body waits away from its place: a second drag of the same cell or slot
+// lifts nothing, sends nothing, and the body comes back to its place at its size.
+TEST_F(CharmsEquipmentTest, ABodyWaitingForItsRequestIsNotDraggedAgain) {
+    server.SetState("/player/equipment_charms", json::array({EquippedCharm(2, 0)}));
+    ReachEquipment();
+    auto* drag = Cell(0)->GetComponent<game::ui::CharmsEquipDrag>();
+    engine::Transform* icon = drag->Item()->GetTransform();
+    engine::Transform* body = Slot(0)->Body();
+    engine::Transform* bodyPlace = body->Parent();
+    const engine::Vector3 iconScale = icon->LocalScale(), iconAt = icon->LocalPosition();
+    const engine::Vector3 bodyScale = body->LocalScale(), bodyAt = body->LocalPosition();
+
+    server.AddFailure("POST", "/api/v1/charm/add-equipment", Failure::Delay(200).Times(1));
+    server.AddFailure("POST", "/api/v1/charm/remove-equipment", Failure::Delay(200).Times(1));
+    DragTo(Cell(0), Slot(1)->GetGameObject());
+    DragTo(Slot(0)->GetGameObject(), Equip()->RemovePanel()->GetGameObject());
+    ASSERT_TRUE(RunUntil([&] { return EquipRequests() == 1 && RemoveRequests() == 1; }, 2));
+    DragTo(Cell(0), Slot(1)->GetGameObject());
+    DragTo(Slot(0)->GetGameObject(), Equip()->RemovePanel()->GetGameObject());
+    ASSERT_TRUE(RunUntil([] { return Slots()[0].empty() && !Slots()[1].empty(); }, 5));
+    SettleRequests();
+    EXPECT_EQ(EquipRequests(), 1);
+    EXPECT_EQ(RemoveRequests(), 1);
+    EXPECT_EQ(icon->Parent(), drag->GetTransform());
+    EXPECT_EQ(icon->LocalScale(), iconScale);
+    EXPECT_EQ(icon->LocalPosition(), iconAt);
+    EXPECT_EQ(body->Parent(), bodyPlace);
+    EXPECT_EQ(body->LocalScale(), bodyScale);
+    EXPECT_EQ(body->LocalPosition(), bodyAt);
+    EXPECT_FALSE(IsShown(Equip()->RemovePanel()));
+}
+
 TEST_F(CharmsEquipmentTest, EscapeAsksOnceAndYesOrHomeReturnsToTheMainMenu) {
     ReachEquipment();
-    PressEscape();
     game::ui::ConfirmDialog* confirm = Views()->GetConfirmDialog();
+    // Over the settings, Escape closes them and asks nothing.
+    Tap(Equip(), "SettingsButton");
+    ASSERT_TRUE(RunUntil([] { return IsShown(Settings()); }, 2));
+    Settle(0.5);
+    PressEscape();
+    ASSERT_TRUE(RunUntil([] { return !IsShown(Settings()); }, 2));
+    Settle(0.5);
+    EXPECT_FALSE(IsShown(confirm));
+
+    PressEscape();
     ASSERT_TRUE(RunUntil([&] { return IsShown(confirm) && confirm->IsShowing(); }, 2));
     EXPECT_EQ(confirm->GetGameObject()->GetComponentInChildren<engine::ui::Text>()->GetText(),
               English("mainmenu_quit_game_confirm_tittle"));
