@@ -275,6 +275,25 @@ engine::Task<bool> ShopGameManager::BuyPet(std::int32_t shopSlot, engine::Ref<Sl
     co_return true;
 }
 
+ShopGameManager::MergeRecords ShopGameManager::FindMergeRecords(const std::string& fromPet,
+                                                                const std::string& toPet,
+                                                                bool isFromShop) const {
+    MergeRecords records;
+    LineUpShop* lineUp = _lineUpShop.Get();
+    if (!lineUp) {
+        return records;
+    }
+    PetDragController* target = lineUp->GetPetFromCache(toPet);
+    records.target = target && target->PetModel() ? target->PetModel()->PetModelRes() : nullptr;
+    if (isFromShop) {
+        PetCardUI* card = _deckController ? _deckController->GetPetCard(fromPet) : nullptr;
+        records.source = card && card->PetModel() ? card->PetModel()->PetModelRes() : nullptr;
+    } else if (PetDragController* source = lineUp->GetPetFromCache(fromPet)) {
+        records.source = source->PetModel() ? source->PetModel()->PetModelRes() : nullptr;
+    }
+    return records;
+}
+
 engine::Task<bool> ShopGameManager::MergePet(std::string fromPet, std::string toPet, bool isFromShop,
                                              std::int32_t shopSlot) {
     if (IsTutorial) {
@@ -285,16 +304,9 @@ engine::Task<bool> ShopGameManager::MergePet(std::string fromPet, std::string to
     if (!lineUp || !network) {
         co_return false;
     }
-    PetDragController* target = lineUp->GetPetFromCache(toPet);
-    std::shared_ptr<PetModel> targetRecord =
-        target && target->PetModel() ? target->PetModel()->PetModelRes() : nullptr;
-    std::shared_ptr<PetModel> sourceRecord;
-    if (isFromShop) {
-        PetCardUI* card = _deckController ? _deckController->GetPetCard(fromPet) : nullptr;
-        sourceRecord = card && card->PetModel() ? card->PetModel()->PetModelRes() : nullptr;
-    } else if (PetDragController* source = lineUp->GetPetFromCache(fromPet)) {
-        sourceRecord = source->PetModel() ? source->PetModel()->PetModelRes() : nullptr;
-    }
+    MergeRecords records = FindMergeRecords(fromPet, toPet, isFromShop);
+    std::shared_ptr<PetModel> targetRecord = records.target;
+    std::shared_ptr<PetModel> sourceRecord = records.source;
     if (!targetRecord || !sourceRecord) {
         engine::Log::Error("Cannot merge " + fromPet + " into " + toPet + ": a pet is missing");
         lineUp->RollBack();

@@ -183,6 +183,14 @@ private:
     bool SwapPetInFormationTutorial();
     engine::Task<game::net::ModelList<game::net::Models::PetModel>> ReRollDeckTutorial();
     void ShowGoldTutorial();
+    // The wire records a merge works on: the target line-up pet's, and the source's (a shop card or another
+    // line-up pet); none for what cannot be found.
+    struct MergeRecords {
+        std::shared_ptr<game::net::Models::PetModel> target;
+        std::shared_ptr<game::net::Models::PetModel> source;
+    };
+    MergeRecords FindMergeRecords(const std::string& fromPet, const std::string& toPet,
+                                  bool isFromShop) const;
 
     engine::Task<void> ReloadShopView(bool recall);
     void StartReloadShopView(bool recall);

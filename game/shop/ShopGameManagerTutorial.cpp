@@ -137,16 +137,9 @@ engine::Task<bool> ShopGameManager::MergePetTutorial(std::string fromPet, std::s
     if (!lineUp || !network) {
         co_return false;
     }
-    PetDragController* targetCached = lineUp->GetPetFromCache(toPet);
-    std::shared_ptr<PetModel> targetRecord =
-        targetCached && targetCached->PetModel() ? targetCached->PetModel()->PetModelRes() : nullptr;
-    std::shared_ptr<PetModel> sourceRecord;
-    if (isFromShop) {
-        PetCardUI* card = _deckController ? _deckController->GetPetCard(fromPet) : nullptr;
-        sourceRecord = card && card->PetModel() ? card->PetModel()->PetModelRes() : nullptr;
-    } else if (PetDragController* source = lineUp->GetPetFromCache(fromPet)) {
-        sourceRecord = source->PetModel() ? source->PetModel()->PetModelRes() : nullptr;
-    }
+    MergeRecords records = FindMergeRecords(fromPet, toPet, isFromShop);
+    std::shared_ptr<PetModel> targetRecord = records.target;
+    std::shared_ptr<PetModel> sourceRecord = records.source;
     engine::Ref<PetDragController> target(lineUp->GetPet(toPet));
     if (!targetRecord || !sourceRecord || !target || !target->PetModel()) {
         engine::Log::Error("Cannot merge " + fromPet + " into " + toPet + ": a pet is missing");

@@ -68,7 +68,21 @@ TEST_P(TutorialSnagTest, TheRoadStillEndsInTheMainMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRequest, TutorialSnagTest,
-                         ::testing::Values(Snag::SecondFight, Snag::ThirdFight, Snag::TierUp, Snag::ReRoll));
+                         ::testing::Values(Snag::SecondFight, Snag::ThirdFight, Snag::TierUp, Snag::ReRoll),
+                         [](const ::testing::TestParamInfo<Snag>& info) {
+                             switch (info.param) {
+                             case Snag::SecondFight:
+                                 return std::string("SecondFight");
+                             case Snag::ThirdFight:
+                                 return std::string("ThirdFight");
+                             case Snag::TierUp:
+                                 return std::string("TierUp");
+                             case Snag::ReRoll:
+                                 return std::string("ReRoll");
+                             default:
+                                 return std::string("None");
+                             }
+                         });
 
 TEST_F(TutorialRoadTest, TapsWhileARequestIsOutAskOnce) {
     EnterTutorial();

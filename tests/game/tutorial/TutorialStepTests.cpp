@@ -10,10 +10,13 @@
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialArt.h"
 #include "game/tutorial/TutorialStep.h"
+#include "game/tutorial/TutorialStep5.h"
 #include "game/ui/NewButton.h"
 #include "game/ui/ShellFixture.h"
 #include "game/ui/TextWriterEffect.h"
 #include "game/ui/UiFactory.h"
+#include "game/ui/ViewManager.h"
+#include "game/ui/ViewManagerPrefab.h"
 
 using namespace game::tutorial;
 using engine::GameObject;
@@ -192,6 +195,30 @@ TEST_F(TutorialStepTest, ThePointingHandStandsRightOfItsTarget) {
     EXPECT_NEAR(local.y, 0, 1e-3);
     hand->Hide();
     EXPECT_FALSE(handObject->ActiveSelf());
+}
+
+TEST_F(TutorialStepTest, TheTierUpStepHoldsTheLineUpWhileItShowsAndLetsGoWhenItEnds) {
+    game::ui::ViewManager* views = game::ui::ViewManagerPrefab::Build();
+    GameObject* root = UiFactory::CreateStretched("Step5", canvas->GetTransform());
+    root->SetActive(false);
+    auto* writer = root->AddComponent<game::ui::TextWriterEffect>();
+    auto* text = UiFactory::CreateLabel("Text", root->GetTransform(), "", 20, engine::Color::White());
+    auto* step = root->AddComponent<TutorialStep5>();
+    step->SetPanel(root->AddComponent<engine::ui::CanvasGroup>(), writer, text);
+    step->SetContents({"page_a"});
+    app->Step();
+
+    root->SetActive(true);
+    app->Step(2);
+    EXPECT_TRUE(views->IsPendingShowView());
+    // Whatever clears the flag meanwhile, the watcher sets it again at the end of that frame.
+    views->SetPendingShowViewStatus(false);
+    app->Step();
+    EXPECT_TRUE(views->IsPendingShowView());
+    // The step's end must not leave it set: the next step's first drag would be swallowed.
+    root->SetActive(false);
+    app->Step();
+    EXPECT_FALSE(views->IsPendingShowView());
 }
 
 } // namespace
