@@ -112,6 +112,44 @@ TEST_F(ShopLineUpTest, ASaleEmptiesTheSlotHoldingTheSoldPet) {
     EXPECT_EQ(Formation(), (std::vector<std::string>{"", "own-0", "", "", ""}));
 }
 
+// The card's side of this is in the road tests.
+TEST_F(ShopLineUpTest, ATimeWarpThatRebuildsTheLineUpDuringAPetsDragLeavesNothingBlocked) {
+    SetRun({"Scootie", "Lab Rat"}, {"Eliz"});
+    json charms = server.State("/charms");
+    server.SetState("/player/equipment_charms", json::array({charms.at(0)}));
+    server.SetState(
+        "/effect_sequences/~1charm~1use",
+        json::array({json::array({Effect("TimeWarp", {{"pet_id", "charm-clover"}, {"team_index", 3}})})}));
+    server.AddFailure("POST", "/api/v1/charm/use", Failure::Delay(400).Times(1));
+    EnterShop();
+    engine::GameObject* charm = View()->GetCharmItem("charm-clover")->GetGameObject();
+    input.Tap(charm);
+    input.Tap(charm);
+    ASSERT_TRUE(WaitFor("/charm/use"));
+    // The run the warp goes back to has other pets.
+    server.SetState("/player/formation_pets",
+                    json::array({PetJson("warp-0", "Burrow Boar", 0), PetJson("warp-1", "Eliz", 3)}));
+    Vector2 from = SlotPoint(1);
+    input.Press(from);
+    for (int i = 1; i <= 8; ++i) {
+        input.Move(from + Vector2{20.0f * static_cast<float>(i), -20.0f * static_cast<float>(i)});
+    }
+    ASSERT_TRUE(LineUp()->IsDragingOther);
+    ASSERT_TRUE(RunUntil([] { return IdIn(3) == "warp-1"; }, 4));
+    EXPECT_FALSE(LineUp()->IsDragingOther);
+    Settle(3.1); // the splash
+    EXPECT_FALSE(Busy());
+    input.Release(from + Vector2{160, -160});
+    Idle();
+    EXPECT_EQ(Bodies("/formation/swap-position").size(), 0u);
+    EXPECT_EQ(Formation(), (std::vector<std::string>{"warp-0", "", "", "warp-1", ""}));
+    // The line-up takes the next drag.
+    DragTo(SlotPoint(3), SlotPoint(1));
+    ASSERT_TRUE(WaitFor("/formation/swap-position"));
+    Idle();
+    EXPECT_EQ(Formation(), (std::vector<std::string>{"warp-0", "warp-1", "", "", ""}));
+}
+
 TEST_F(ShopLineUpTest, TheMergeEventsOfPetsWithoutAnExperienceMaximumSendTheLevel) {
     SetRun({"Scootie", "Scootie"}, {"Eliz"});
     json formation = server.State("/player/formation_pets");
