@@ -291,7 +291,7 @@ engine::Task<void> DeckController::CheckBuffPermanent(bool recall) {
         co_return;
     }
     if (recall) {
-        co_await shop->GetPlayerData();
+        co_await shop->RefreshPlayerData();
     }
     auto player = PlayerData();
     const auto& stats = player ? player->AdditionalStats() : nullptr;

@@ -528,6 +528,16 @@ engine::Task<bool> ShopGameManager::GetPlayerData() {
     co_return co_await network->GetPlayerData();
 }
 
+engine::Task<bool> ShopGameManager::RefreshPlayerData() {
+    bool refreshed = co_await GetPlayerData();
+    if (!refreshed) {
+        if (ViewManager* views = ViewManager::Instance()) {
+            views->ShowAlertText(RefreshFailedTextKey, {}, true);
+        }
+    }
+    co_return refreshed;
+}
+
 engine::Task<bool> ShopGameManager::BuyExp(std::shared_ptr<GameplayModel::PetModel> petModel) {
     game::net::NetworkManager* network = NetworkManager();
     if (!network || !petModel || !petModel->PetModelRes()) {

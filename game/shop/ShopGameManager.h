@@ -94,6 +94,8 @@ public:
     engine::Task<std::shared_ptr<game::net::StartRoundModel>> GetStartRoundAction();
     engine::Task<std::shared_ptr<game::net::FightModel>> FightRound();
     engine::Task<bool> GetPlayerData();
+    // The same refresh for the shop's own redraws; a failure is told, as the shop then shows older numbers.
+    engine::Task<bool> RefreshPlayerData();
     engine::Task<bool> BuyExp(std::shared_ptr<GameplayModel::PetModel> petModel);
     engine::Task<bool> NewGame();
     // Redraws the shop (after a refresh with isReCall), rebuilds the deck and the line-up from the run and
@@ -174,6 +176,7 @@ public:
     // Developer file the A key plays.
     static constexpr const char* FakeResponseFile = "fake_battle_tamblet-response.json";
     static constexpr const char* RequestFailedTextKey = "shopscreen_request_failed";
+    static constexpr const char* RefreshFailedTextKey = "shopscreen_refresh_failed";
 
 private:
     // The tutorial-mode branches of the operations.

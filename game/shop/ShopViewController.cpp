@@ -161,7 +161,7 @@ void ShopViewController::Confirm(const std::string& content, const std::string& 
 engine::Task<> ShopViewController::ReloadView(bool recall) {
     if (recall) {
         if (ShopGameManager* shop = ShopGameManager::Instance()) {
-            co_await shop->GetPlayerData();
+            co_await shop->RefreshPlayerData();
         }
     }
     auto player = Player();

@@ -202,3 +202,35 @@ INSTANTIATE_TEST_SUITE_P(TheShop, ShopFailureTest,
 
 } // namespace
 } // namespace road_tests
+
+namespace road_tests {
+namespace {
+
+using ShopRefreshFailureTest = GameplayFixture;
+
+// The tier-up went through; only the refresh that brings its new tier and costs failed.
+TEST_F(ShopRefreshFailureTest, AFailedRefreshAfterATierUpIsToldAndTheNextOneBringsTheTier) {
+    SetRun({"Scootie"}, {"Eliz"}, 10);
+    EnterShop();
+    const json run = server.State("/player");
+    for (const Fault& fault : Faults()) {
+        SCOPED_TRACE(fault.name);
+        server.AddFailure("GET", "/api/v1/player/me", fault.failure);
+        int sent = Requests("GET", "/api/v1/player/me");
+        Tap(Deck()->TierUpButton());
+        ASSERT_TRUE(RunUntil([&] { return Requests("GET", "/api/v1/player/me") > sent; }, 5));
+        EXPECT_TRUE(RunUntil([] { return AlertShows(English("shopscreen_refresh_failed")); }, 40));
+        EXPECT_EQ(Deck()->TierText()->GetText(), "1"); // what the shop last knew
+        EXPECT_TRUE(RunUntil([] { return !IsShown(Alert()) && !Busy(); }, 10)) << "the shop stays blocked";
+        server.ClearFailures();
+        server.SetState("/player", run);
+        Settle(2.1); // the buttons' repeat guard
+    }
+    Tap(Deck()->TierUpButton());
+    ASSERT_TRUE(RunUntil([] { return Deck()->TierText()->GetText() == "2"; }, 5));
+    EXPECT_EQ(View()->ManaText()->GetText(), "5");
+    EXPECT_FALSE(IsShown(Alert()));
+}
+
+} // namespace
+} // namespace road_tests
