@@ -38,10 +38,13 @@
 #include "game/shop/ShopViewController.h"
 #include "game/shop/SlotContainer.h"
 #include "game/shop/TransactionScreen.h"
+#include "game/ui/CharmDetailUI.h"
 #include "game/ui/CharmItem.h"
+#include "game/ui/CharmWidgetsPrefab.h"
 #include "game/ui/EnergyHubDetailPrefab.h"
 #include "game/ui/FadeScaleEffectHandler.h"
 #include "game/ui/NewButton.h"
+#include "game/ui/PetDetailUI.h"
 #include "game/ui/ScreenStyle.h"
 #include "game/ui/UiFactory.h"
 #include "game/ui/ViewManager.h"
@@ -152,6 +155,7 @@ game::battle::PetView* ShopFigure(game::battle::PetView* figure, Transform* pare
     PetDragController::Tuning tuning;
     tuning.slotLayer = 1 << ShopScenePrefab::SlotLayer;
     tuning.petLayer = 1 << ShopScenePrefab::PetLayer;
+    tuning.offsetShowInfoUI = {3.2f, 0.6f}; // the tooltip beside the pet, clear of it
     drag->SetParts(picture, avatar, tuning);
     return view;
 }
@@ -228,6 +232,7 @@ PetCardUI* CardTemplate(Transform* parent) {
     PetCardUI::Tuning tuning;
     tuning.slotLayer = 1 << ShopScenePrefab::SlotLayer;
     tuning.petViewLayer = 1 << ShopScenePrefab::PetLayer;
+    tuning.offsetShowDetail = 3.9f; // the tooltip above the card, clear of it
     component->SetParts(parts, tuning);
     return component;
 }
@@ -271,7 +276,7 @@ game::ui::CharmItem* CharmTemplate(Transform* parent) {
     item->SetTypeFrame(typeFrame, typeTitle, UiFactory::Swatch({0.85f, 0.45f, 0.2f, 1}),
                        UiFactory::Swatch({0.3f, 0.5f, 0.75f, 1}));
     item->SetEffects(nullptr, big);
-    item->SetHover({0, -1.6f}, 1.1f, 0.1f);
+    item->SetHover({0, -3.3f}, 1.1f, 0.1f); // the tooltip under the bar, clear of the charm
     o->AddComponent<CharmClickToUse>()->SetParts(item, 0.4f);
     return item;
 }
@@ -535,6 +540,21 @@ ShopScenePrefab::Scene ShopScenePrefab::Build(const Templates& templates, game::
     }
     canvas->SetSortingLayerName("UI");
     scene.canvas = canvas;
+
+    // The pet and charm tooltips, over the shop screen and the resting pets, on the plane the cards and pets
+    // place them on. They take no pointer: a tooltip over its card would end the hover that shows it.
+    engine::ui::Canvas* tooltips = UiFactory::CreateCanvas("ShopTooltips", TooltipSortingOrder);
+    if (templates.camera) {
+        tooltips->SetRenderMode(engine::ui::RenderMode::ScreenSpaceCamera);
+        tooltips->SetWorldCamera(templates.camera);
+        tooltips->SetPlaneDistance(10);
+    }
+    tooltips->SetSortingLayerName("UI");
+    tooltips->GetGameObject()->AddComponent<engine::ui::CanvasGroup>()->SetBlocksRaycasts(false);
+    views->SetPetDetailPanel(
+        game::ui::CharmWidgetsPrefab::BuildPetDetail("PetTooltip", tooltips->GetTransform()));
+    views->SetCharmDetailPanel(
+        game::ui::CharmWidgetsPrefab::BuildCharmDetail("CharmTooltip", tooltips->GetTransform(), {460, 560}));
     GameObject* viewObject = UiFactory::CreateStretched("ShopView", canvas->GetTransform());
     viewObject->SetActive(false);
     Transform* root = viewObject->GetTransform();

@@ -70,6 +70,7 @@ public:
     static constexpr float CardWidth = 180;
     static constexpr float CardHeight = 250;
     static constexpr int CanvasSortingOrder = 0;
+    static constexpr int TooltipSortingOrder = 10;
 };
 
 } // namespace game::shop

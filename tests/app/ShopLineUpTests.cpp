@@ -4,9 +4,12 @@
 #include <fstream>
 #include <map>
 
+#include "engine/core/Runtime.h"
 #include "engine/os/Paths.h"
 #include "game/battle/BattleDevHelper.h"
 #include "game/shop/ShopScenePrefab.h"
+#include "game/ui/CharmDetailUI.h"
+#include "game/ui/PetDetailUI.h"
 
 // The line-up when the numbers it is given or keeps do not fit its slots, and the developer hooks.
 namespace road_tests {
@@ -148,6 +151,45 @@ TEST_F(ShopLineUpTest, ATimeWarpThatRebuildsTheLineUpDuringAPetsDragLeavesNothin
     ASSERT_TRUE(WaitFor("/formation/swap-position"));
     Idle();
     EXPECT_EQ(Formation(), (std::vector<std::string>{"warp-0", "warp-1", "", "", ""}));
+}
+
+TEST_F(ShopLineUpTest, CardsPetsAndCharmsShowTheirTooltips) {
+    SetRun({"Scootie", "Woofle Squire", "Lab Rat", "Meowing Sneak", "Eliz"},
+           {"Burrow Boar", "Meowing Singer", "Lab Rat"});
+    json charms = server.State("/charms");
+    server.SetState("/player/equipment_charms", json::array({charms.at(0), charms.at(1)}));
+    EnterShop();
+    auto* pet = engine::FindObjectOfType<game::ui::PetDetailUI>(true);
+    auto* charm = engine::FindObjectOfType<game::ui::CharmDetailUI>(true);
+    ASSERT_NE(pet, nullptr);
+    ASSERT_NE(charm, nullptr);
+    auto shows = [](engine::Component* panel, engine::ui::Text* name, const std::string& text) {
+        return IsShown(panel) && name && name->GetText() == text;
+    };
+
+    input.Move(CardPoint(1));
+    EXPECT_TRUE(RunUntil([&] { return shows(pet, pet->NameText(), "Meowing Singer"); }, 2));
+    Settle(0.5);
+    Screenshot("shop_card_tooltip");
+    input.Move(Vector2{960, 700});
+    EXPECT_TRUE(RunUntil([&] { return !IsShown(pet); }, 2));
+
+    // A line-up pet shows it while pressed; on the right half it stands to the pet's left.
+    input.Press(SlotPoint(4));
+    EXPECT_TRUE(RunUntil([&] { return shows(pet, pet->NameText(), "Eliz"); }, 2));
+    Settle(0.5);
+    EXPECT_LT(pet->GetTransform()->Position().x, SlotAt(4)->GetTransform()->Position().x);
+    Screenshot("shop_pet_tooltip");
+    input.Release(SlotPoint(4));
+    Settle(0.5);
+
+    input.Move(View()->GetCharmItem("charm-clover")->GetGameObject());
+    EXPECT_TRUE(RunUntil(
+        [&] { return IsShown(charm) && charm->Model() && charm->Model()->Id == "charm-clover"; }, 2));
+    Settle(0.5);
+    Screenshot("shop_charm_tooltip");
+    input.Move(Vector2{960, 700});
+    EXPECT_TRUE(RunUntil([&] { return !IsShown(charm); }, 2));
 }
 
 TEST_F(ShopLineUpTest, TheMergeEventsOfPetsWithoutAnExperienceMaximumSendTheLevel) {
