@@ -180,5 +180,38 @@ TEST_P(TutorialFightFailureTest, TheGoButtonTriesAgain) {
 
 INSTANTIATE_TEST_SUITE_P(EachFault, TutorialFightFailureTest, ::testing::Range<size_t>(0, 7));
 
+// Each fault of the merge's request puts the card back with a message; the same merge then goes through.
+class TutorialMergeFailureTest : public TutorialFixture, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(TutorialMergeFailureTest, TheCardComesBackAndMergesAgain) {
+    Fault fault = Faults()[GetParam()];
+    EnterTutorial();
+    TapThrough(0);
+    ASSERT_TRUE(WaitStep(1));
+    TapDialogue();
+    ASSERT_TRUE(RunUntil([] { return Deck()->LstCards().size() == 3; }, 5));
+    TapThrough(1);
+    ASSERT_TRUE(WaitStep(2));
+    Settle(2.2);
+    DragTo(CardPoint(Deck()->LstCards()[1].Get()), SlotPoint(0));
+    Idle();
+    ASSERT_TRUE(WaitStep(3));
+    server.AddFailure("POST", "/api/v1/pet/genesis-by-name", fault.failure.Times(1));
+    DragTo(CardPoint(CardNamed("Scootie")), SlotPoint(0));
+    ASSERT_TRUE(RunUntil([] { return IsShown(Alert()) && !Alert()->IsHiding(); }, 6)) << fault.name;
+    EXPECT_EQ(Alert()->Content(), English("shopscreen_request_failed"));
+    DismissAlert();
+    Idle();
+    EXPECT_EQ(TutorialMana(), 7);
+    EXPECT_EQ(ActiveStep(), 3);
+    ASSERT_NE(CardNamed("Scootie"), nullptr) << fault.name;
+    EXPECT_EQ(NameIn(0), "Scootie");
+
+    DragTo(CardPoint(CardNamed("Scootie")), SlotPoint(0));
+    ASSERT_TRUE(RunUntil([&] { return TutorialMana() == 4; }, 5)) << fault.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFault, TutorialMergeFailureTest, ::testing::Range<size_t>(0, 7));
+
 } // namespace
 } // namespace road_tests
