@@ -19,6 +19,7 @@
 #include "game/ui/LibraryViewController.h"
 #include "game/ui/LibraryViewPrefab.h"
 #include "game/ui/PetLibraryPage.h"
+#include "game/ui/PoolingManager.h"
 #include "game/ui/ViewManager.h"
 #include "game/ui/ViewManagerPrefab.h"
 
@@ -88,6 +89,7 @@ struct LibraryScene {
     std::unique_ptr<engine::render::Renderer> renderer; // also measures the texts for the layout
     Catalogue catalogue;
     bool draw = false;
+    engine::GameObject* pool = nullptr;
     game::ui::ViewManager* views = nullptr;
     game::ui::LibraryViewController* library = nullptr;
 
@@ -95,7 +97,7 @@ struct LibraryScene {
         engine::Log::SetStderrEnabled(false);
         engine::world::Screen::ResetState();
         renderer = engine::render::Renderer::CreateOffscreen(1920, 1080);
-        framework::core::ServiceLocator::Add<game::ui::IScreenDataHolder>(&catalogue, true, "default");
+        NewPool();
         engine::SceneManager::Register("Library", [this] {
             views = game::ui::ViewManagerPrefab::Build();
             library = game::ui::LibraryViewPrefab::Build(views->GetTransform());
@@ -104,6 +106,17 @@ struct LibraryScene {
     ~LibraryScene() {
         engine::SceneManager::ClearRegistrations();
         framework::core::ServiceLocator::Clear();
+    }
+    // The client's pool of reused objects, as the loading scene leaves it: empty. It holds the pet cells the
+    // pages give back.
+    void NewPool() {
+        if (pool) {
+            engine::Destroy(pool); // takes the service registry with it
+            app.Tick(FrameSeconds);
+        }
+        pool = engine::GameObject::Create("PoolingManager");
+        pool->AddComponent<game::ui::PoolingManager>();
+        framework::core::ServiceLocator::Add<game::ui::IScreenDataHolder>(&catalogue, true, "default");
     }
     void Frame(double seconds = FrameSeconds) {
         app.Tick(seconds);
@@ -127,11 +140,29 @@ struct LibraryScene {
     }
 };
 
-// From the closed screen to the first frame that shows the pet index with its pages filled.
+// From the closed screen to the first frame that shows the pet index with its pages filled. Cold: the
+// session's first opening, the pool of pet cells empty (each cell it is asked for also starts making spares,
+// one a frame). Warm: a later opening, the pool holding cells enough.
 void BM_LibraryOpen(benchmark::State& state) {
     LibraryScene scene(state.range(0) != 0);
+    const bool warm = state.range(1) != 0;
     for (auto _ : state) {
         state.PauseTiming();
+        if (warm && scene.library && scene.library->IndexTab()->IsLoaded()) {
+            // The last opening's cells back in the pool, and its spares made.
+            game::ui::IndexTabController* index = scene.library->IndexTab();
+            for (game::ui::PetLibraryPage* page :
+                 {index->PrevPage(), index->CurrentPage(), index->NextPage()}) {
+                for (int r = 0; r < game::ui::PetLibraryPage::TierRows; ++r) {
+                    page->Row(r)->Reset();
+                }
+            }
+            for (int i = 0; i < 6; ++i) {
+                scene.Frame();
+            }
+        } else {
+            scene.NewPool();
+        }
         scene.Build();
         state.ResumeTiming();
         scene.Open();
@@ -142,10 +173,17 @@ void BM_LibraryOpen(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LibraryOpen)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibraryOpen)
+    ->ArgNames({"drawn", "warm"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // One turn to the next tag: the swipe started and run to its end in one frame, the frame that fills the page
-// now coming next. The frames in between only move the pages (see BM_LibrarySwipeFrame).
+// now coming next (with the cells the page going away gave back to the pool). The frames in between only move
+// the pages (see BM_LibrarySwipeFrame).
 void BM_LibraryTurnPage(benchmark::State& state) {
     LibraryScene scene(state.range(0) != 0);
     scene.Build();
