@@ -1,5 +1,6 @@
 // A 300-turn fight of ten figures played at the fast speed without drawing: the time of every tick while it
-// plays, and the engine objects made per action once the effect pools are warm.
+// plays, and the engine objects made per action once the effect pools are warm. And the battle screen over
+// the board as a player sees it, drawn offscreen at 1920x1080: the time of a frame (tick and drawing).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,13 +13,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Screen.h"
+#include "engine/world/Screen.h"
 #include "framework/core/ServiceLocator.h"
 #include "game/battle/BattleBoardPrefab.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattleScreensPrefab.h"
+#include "game/battle/BattleViewController.h"
 #include "game/net/FightModel.h"
 #include "game/net/WireCodec.h"
 #include "game/ui/PoolingManager.h"
 #include "game/ui/SharedServicesPrefab.h"
+#include "game/ui/ViewManager.h"
 #include "game/ui/ViewManagerPrefab.h"
 
 namespace {
@@ -199,6 +206,68 @@ void BM_BattlePlayback(benchmark::State& state) {
     framework::core::ServiceLocator::Clear();
 }
 BENCHMARK(BM_BattlePlayback)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// One frame of the battle screen while the fight plays at normal speed in auto-play, from the walk-in on:
+// the tick, then the drawing of the board, the figures, their effects and the screen's controls into memory.
+// The fight is set up again (untimed) when it ends.
+void BM_BattleScreenFrameDrawn(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    auto fight = game::net::WireCodec::Decode<game::net::FightModel>(Fight());
+    engine::ui::Screen::SetSize(1920, 1080);
+    engine::world::Screen::ResetState();
+    engine::App app;
+    auto renderer = engine::render::Renderer::CreateOffscreen(1920, 1080);
+    game::ui::SharedServicesPrefab::BuildAudioManager();
+    engine::GameObject::Create("PoolingManager")->AddComponent<game::ui::PoolingManager>();
+    game::ui::ViewManager* views = game::ui::ViewManagerPrefab::Build();
+    game::battle::BattleBoardPrefab::Board board = game::battle::BattleBoardPrefab::Build();
+    game::battle::BattleScreensPrefab::Build(views, board.battleArea);
+    game::battle::BattleManager* battle = board.battle;
+    app.Tick(kFrame);
+    auto start = [&] {
+        battle->InitBattleData(fight);
+        views->ShowViewByName("battle_view");
+        views->ReloadBattleView(false);
+    };
+    start();
+    battle->SetAutoPlay(true);
+    int errors = 0;
+    int sink = engine::Log::AddSink([&](const engine::LogEntry& entry) {
+        errors += entry.level == engine::LogLevel::Error || entry.level == engine::LogLevel::Exception;
+    });
+    double total = 0, worst = 0, drawing = 0;
+    long long frames = 0;
+    int fights = 1;
+    for (auto _ : state) {
+        auto begin = std::chrono::steady_clock::now();
+        app.Tick(kFrame);
+        auto ticked = std::chrono::steady_clock::now();
+        renderer->RenderFrame();
+        auto end = std::chrono::steady_clock::now();
+        double seconds = std::chrono::duration<double>(end - begin).count();
+        drawing += std::chrono::duration<double>(end - ticked).count();
+        total += seconds;
+        worst = std::max(worst, seconds);
+        ++frames;
+        if (battle->IsEndBattle()) {
+            state.PauseTiming();
+            battle->ResetBattleData();
+            app.Tick(kFrame);
+            start();
+            ++fights;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["mean_frame_ms"] = total / static_cast<double>(frames) * 1000;
+    state.counters["mean_drawing_ms"] = drawing / static_cast<double>(frames) * 1000;
+    state.counters["worst_frame_ms"] = worst * 1000;
+    state.counters["turns_played"] = battle->TurnNumber();
+    state.counters["fights"] = fights;
+    state.counters["errors"] = errors;
+    engine::Log::RemoveSink(sink);
+    framework::core::ServiceLocator::Clear();
+}
+BENCHMARK(BM_BattleScreenFrameDrawn)->Iterations(1800)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
