@@ -15,13 +15,17 @@
 #include "game/battle/WinGameView.h"
 #include "game/battle/WinRoundView.h"
 #include "game/shop/TransactionScreen.h"
+#include "game/ui/CharmEquipSlot.h"
+#include "game/ui/CharmsEquipManager.h"
+#include "game/ui/InventoryCharmsScrollView.h"
 #include "game/ui/LoadingProgressBar.h"
 
 namespace road_tests {
 namespace {
 
-// Whole runs from the start of the client: the arena panel into "Gameplay", a purchase and a fight each round
-// through the versus screen, the playback and the round result, until the run's summary, then home.
+// Whole runs from the start of the client: the ranked road through the charm equipment scene, or the arena
+// panel, into "Gameplay"; a purchase and a fight each round through the versus screen, the playback and the
+// round result, until the run's summary, then home to the main menu.
 class RunRoadTest : public GameplayFixture {
 protected:
     // A run of three-mana pets with three mana a round, at the given health and cups to win; every fight
@@ -40,6 +44,38 @@ protected:
         }
         ASSERT_FALSE(fight.is_null()) << result;
         server.SetState("/fights", json::array({fight}));
+    }
+
+    // The ranked road: the main menu's ranked panel, the charm equipment scene with one charm dragged onto
+    // its first slot, and its go button into the shop.
+    void EnterShopRanked() {
+        ReachMainMenu();
+        Tap(Menu(), "RankMatchButton");
+        ASSERT_TRUE(RunUntil([] { return IsShown(Menu()->Panel()) && Menu()->Panel()->IsShowing(); }, 3));
+        Settle(0.5);
+        Tap(Menu()->Panel()->ContinueButton());
+        auto equip = [] { return RoadFixture::View<game::ui::CharmsEquipManager>("charm_view"); };
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return engine::SceneManager::ActiveSceneName() == "CharmsEquipment" && IsShown(equip()) &&
+                       !equip()->Slots().empty() && !IsShown(equip()->LoadingPanel()) && BarHidden();
+            },
+            10));
+        Settle(0.5);
+        engine::ui::ListItem* cell = equip()->Grid()->GridView()->ShownItem(0);
+        ASSERT_NE(cell, nullptr);
+        input.Drag(cell->GetGameObject(), equip()->Slots()[0]->GetGameObject(), 12);
+        ASSERT_TRUE(RunUntil([&] { return equip()->Slots()[0]->Model() != nullptr; }, 3));
+        Settle(0.6);
+        ASSERT_TRUE(IsShown(equip()->GoButton()));
+        Tap(equip()->GoButton());
+        ASSERT_TRUE(RunUntil([] { return engine::SceneManager::ActiveSceneName() == "Gameplay"; }, 10));
+        ASSERT_TRUE(RunUntil([&] { return IsShown(View()) && !Busy() && BarHidden(); }, 10));
+        Settle(0.6);
+        EXPECT_EQ(Requests("POST", "/api/v1/charm/add-equipment"), 1);
+        EXPECT_EQ(Requests("POST", "/api/v1/charm/confirm"), 1);
+        EXPECT_EQ(View()->CharmBar()->CharmItems().size(), 1u); // the charm came along
+        server.ClearRequests();
     }
 
     static game::battle::BattleViewController* BattleView() {
@@ -211,9 +247,9 @@ const std::vector<std::string> kRoundEvents = {"buy_pet",     "combat_phase", "r
                                                "round_start", "shop_phase",   "shop_fill"};
 const std::vector<std::string> kLastRoundEvents = {"buy_pet", "combat_phase", "round_end"};
 
-TEST_F(RunRoadTest, AWonRunEndsAsChampionAndGoesHome) {
+TEST_F(RunRoadTest, AWonRankedRunEndsAsChampionAndGoesHome) {
     SetUpRun("VICTORY", 5, 3);
-    EnterShop();
+    EnterShopRanked();
     ASSERT_EQ(PlayToSummary("run"), 3);
     auto* win = Result()->WinGame();
     ASSERT_TRUE(IsShown(win));
@@ -244,7 +280,7 @@ TEST_F(RunRoadTest, AWonRunEndsAsChampionAndGoesHome) {
     EXPECT_EQ(ApiCalls().front(), "GET /player/me"); // the refresh on the way home
 }
 
-TEST_F(RunRoadTest, ALostRunEndsEliminatedAndGoesHome) {
+TEST_F(RunRoadTest, ALostArenaRunEndsEliminatedAndGoesHome) {
     SetUpRun("DEFEAT", 2, 10);
     EnterShop();
     ASSERT_EQ(PlayToSummary(""), 2);
