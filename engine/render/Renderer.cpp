@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -67,6 +68,32 @@ GpuHandle* HandleFor(const world::Texture& texture, const void* owner, const std
     return h.get();
 }
 
+// What a UI text's layout depends on.
+struct LayoutKey {
+    std::string text;
+    Color color;
+    float size = 0, scale = 0, wrapWidth = 0, width = 0, height = 0, lineSpacing = 0;
+    int anchor = 0;
+    bool rich = false, bold = false, italic = false;
+    bool operator==(const LayoutKey& o) const {
+        return text == o.text && color == o.color && size == o.size && scale == o.scale &&
+               wrapWidth == o.wrapWidth && width == o.width && height == o.height &&
+               lineSpacing == o.lineSpacing && anchor == o.anchor && rich == o.rich && bold == o.bold &&
+               italic == o.italic;
+    }
+};
+
+struct LayoutKeyHash {
+    size_t operator()(const LayoutKey& k) const {
+        size_t h = std::hash<std::string>()(k.text);
+        for (float f : {k.color.r, k.color.g, k.color.b, k.color.a, k.size, k.scale, k.wrapWidth, k.width,
+                        k.height, k.lineSpacing}) {
+            h = h * 1099511628211ull + std::hash<float>()(f);
+        }
+        return h * 31 + static_cast<size_t>(k.anchor * 8 + k.rich * 4 + k.bold * 2 + k.italic);
+    }
+};
+
 soft::Paint PaintOf(const Color& c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
@@ -78,6 +105,13 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 
 } // namespace
+
+// UI texts laid out, so that text that stays the same is not parsed and laid out again each frame.
+struct Renderer::Layouts {
+    std::unordered_map<LayoutKey, std::vector<TextPiece>, LayoutKeyHash> pieces;
+    std::string fontPath; // what they were measured with
+    LayoutKey probe;      // reused for look-ups
+};
 
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
     width = std::max(1, width);
@@ -691,10 +725,33 @@ void Renderer::DrawText(const ui::UiNode& n, ui::Text* text, const Rect* clip) {
         }
     };
     highlight(false);
-    auto runs = text->Runs();
-    auto pieces = TextLayout::Layout(*_fonts, runs, k, text->Wrap() ? r.width * k : 0, r.width * k,
-                                     r.height * k, text->Alignment(), text->LineSpacing());
-    for (const TextPiece& p : pieces) {
+    if (!_layouts) {
+        _layouts = std::make_unique<Layouts>();
+    }
+    if (_layouts->fontPath != FontCache::FontPath() || _layouts->pieces.size() > 4096) {
+        _layouts->pieces.clear();
+        _layouts->fontPath = FontCache::FontPath();
+    }
+    LayoutKey& key = _layouts->probe;
+    key.text = text->GetText();
+    key.color = text->DrawColor();
+    key.size = text->FontSize();
+    key.scale = k;
+    key.wrapWidth = text->Wrap() ? r.width * k : 0;
+    key.width = r.width * k;
+    key.height = r.height * k;
+    key.lineSpacing = text->LineSpacing();
+    key.anchor = static_cast<int>(text->Alignment());
+    key.rich = text->RichText();
+    key.bold = text->Bold();
+    key.italic = text->Italic();
+    auto found = _layouts->pieces.find(key);
+    if (found == _layouts->pieces.end()) {
+        auto pieces = TextLayout::Layout(*_fonts, text->Runs(), k, key.wrapWidth, key.width, key.height,
+                                         text->Alignment(), text->LineSpacing());
+        found = _layouts->pieces.emplace(key, std::move(pieces)).first;
+    }
+    for (const TextPiece& p : found->second) {
         // Layout pixels from the box's top-left back to the local plane.
         Rect box(r.x + p.x / k, r.y + r.height - (p.y + p.height) / k, p.width / k, p.height / k);
         Color pc = p.color;

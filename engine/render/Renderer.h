@@ -130,6 +130,8 @@ private:
     int _height = 0;
     std::unique_ptr<FontCache> _fonts;
     std::vector<ui::UiNode> _nodes; // reused from canvas to canvas
+    struct Layouts;
+    std::unique_ptr<Layouts> _layouts; // of UI texts, kept from frame to frame
     // Shared with the GPU copies of textures, which must not be freed after the renderer.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     App* _app = nullptr;

@@ -362,8 +362,9 @@ void DrawTurned(const Target& t, const Source& s, int sx, int sy, int sw, int sh
             continue;
         }
         for (int i = from; i <= to; ++i) {
-            int u = std::clamp(static_cast<int>(std::floor(u0 + inv.ux * i)), 0, sw - 1);
-            int v = std::clamp(static_cast<int>(std::floor(v0 + inv.vx * i)), 0, sh - 1);
+            // Cut towards zero rather than down: the same once clamped, and no call per pixel.
+            int u = std::clamp(static_cast<int>(u0 + inv.ux * i), 0, sw - 1);
+            int v = std::clamp(static_cast<int>(v0 + inv.vx * i), 0, sh - 1);
             buffer[i - from] = *SourceRow(s, sx + u, sy + v);
         }
         CopyRow(TargetRow(t, x0 + from, y), buffer, to - from + 1, rule, p);

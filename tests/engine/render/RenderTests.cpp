@@ -180,6 +180,43 @@ TEST(RenderTest, TurnedAndMirroredGraphicsDrawWhereThePointerHitsThem) {
     EXPECT_EQ(CountBright(Shot(*renderer, "menagerie_text_gone.png"), 0, 0, 400, 200), 0);
 }
 
+// Texts laid out once are drawn again from their layout: a change of alignment or colour is
+// still drawn.
+TEST(RenderTest, AKeptTextLayoutFollowsAlignmentAndColour) {
+    testing_support::TestApp app;
+    testing_support::InputDriver input(app, 300, 100);
+    auto* canvasObject = GameObject::CreateWith<ui::RectTransform>("Canvas");
+    canvasObject->AddComponent<ui::Canvas>();
+    auto* text =
+        UiPanel(canvasObject->GetTransform(), 150, 50, 300, 100)->GetGameObject()->AddComponent<ui::Text>();
+    text->SetText("Hi");
+    text->SetFontSize(40);
+    text->SetColor(Color::White());
+    text->SetAlignment(world::TextAnchor::MiddleLeft);
+    auto renderer = render::Renderer::CreateOffscreen(300, 100);
+    std::string path = Shot(*renderer, "menagerie_kept_left.png");
+    EXPECT_GT(CountBright(path, 0, 0, 100, 100), 0);
+    EXPECT_EQ(CountBright(path, 200, 0, 300, 100), 0);
+    Shot(*renderer, "menagerie_kept_left_again.png");
+    text->SetAlignment(world::TextAnchor::MiddleRight);
+    path = Shot(*renderer, "menagerie_kept_right.png");
+    EXPECT_EQ(CountBright(path, 0, 0, 100, 100), 0);
+    EXPECT_GT(CountBright(path, 200, 0, 300, 100), 0);
+    text->SetColor({1, 0, 0, 1});
+    path = Shot(*renderer, "menagerie_kept_red.png");
+    EXPECT_EQ(CountBright(path, 200, 0, 300, 100), 0); // red is not bright in all three channels
+    SDL_Surface* s = LoadRgba(path);
+    int red = 0;
+    for (int y = 0; y < s->h; ++y) {
+        for (int x = 200; x < s->w; ++x) {
+            const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            red += p[0] > 200 && p[1] < 30;
+        }
+    }
+    SDL_FreeSurface(s);
+    EXPECT_GT(red, 0);
+}
+
 TEST(RenderTest, ParticlesInACanvasDrawBetweenTheirSiblings) {
     testing_support::TestApp app;
     testing_support::InputDriver input(app, 200, 200);
