@@ -84,6 +84,23 @@ protected:
         server.SetState("/player/inventory/mana", mana);
     }
 
+    // The scenario's first charm equipped; its use answers a time-warp, late enough for a drag to start
+    // meanwhile.
+    void ScriptTimeWarpCharm() {
+        json charms = server.State("/charms");
+        server.SetState("/player/equipment_charms", json::array({charms.at(0)}));
+        server.SetState("/effect_sequences/~1charm~1use",
+                        json::array({json::array(
+                            {Effect("TimeWarp", {{"pet_id", charms.at(0)["id"]}, {"team_index", 3}})})}));
+        server.AddFailure("POST", "/api/v1/charm/use", localserver::Failure::Delay(400).Times(1));
+    }
+    // A double click on a charm of the bar: its use.
+    void DoubleClickCharm(const std::string& id) {
+        engine::GameObject* charm = View()->GetCharmItem(id)->GetGameObject();
+        input.Tap(charm);
+        input.Tap(charm);
+    }
+
     // From the start of the client through the arena panel into the shop.
     void EnterShop() {
         ReachMainMenu();

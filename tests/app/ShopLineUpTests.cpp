@@ -118,16 +118,9 @@ TEST_F(ShopLineUpTest, ASaleEmptiesTheSlotHoldingTheSoldPet) {
 // The card's side of this is in the road tests.
 TEST_F(ShopLineUpTest, ATimeWarpThatRebuildsTheLineUpDuringAPetsDragLeavesNothingBlocked) {
     SetRun({"Scootie", "Lab Rat"}, {"Eliz"});
-    json charms = server.State("/charms");
-    server.SetState("/player/equipment_charms", json::array({charms.at(0)}));
-    server.SetState(
-        "/effect_sequences/~1charm~1use",
-        json::array({json::array({Effect("TimeWarp", {{"pet_id", "charm-clover"}, {"team_index", 3}})})}));
-    server.AddFailure("POST", "/api/v1/charm/use", Failure::Delay(400).Times(1));
+    ScriptTimeWarpCharm();
     EnterShop();
-    engine::GameObject* charm = View()->GetCharmItem("charm-clover")->GetGameObject();
-    input.Tap(charm);
-    input.Tap(charm);
+    DoubleClickCharm("charm-clover");
     ASSERT_TRUE(WaitFor("/charm/use"));
     // The run the warp goes back to has other pets.
     server.SetState("/player/formation_pets",

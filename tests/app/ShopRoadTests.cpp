@@ -284,15 +284,9 @@ TEST_F(ShopRoadTest, AReplyWithSeveralEffectsPlaysThemAllOneOfAnUnknownKindInclu
 
 TEST_F(ShopRoadTest, ATimeWarpDuringADragLeavesNothingBlocked) {
     SetRun({"Scootie"}, {"Eliz", "Lab Rat"});
-    EquipCharms();
-    server.SetState(
-        "/effect_sequences/~1charm~1use",
-        json::array({json::array({Effect("TimeWarp", {{"pet_id", "charm-clover"}, {"team_index", 3}})})}));
-    server.AddFailure("POST", "/api/v1/charm/use", Failure::Delay(400).Times(1));
+    ScriptTimeWarpCharm();
     EnterShop();
-    engine::GameObject* charm = View()->GetCharmItem("charm-clover")->GetGameObject();
-    input.Tap(charm);
-    input.Tap(charm);
+    DoubleClickCharm("charm-clover");
     ASSERT_TRUE(WaitFor("/charm/use"));
     // The warp rebuilds the shop from a run that has moved on.
     server.SetState("/player/shop_pets", json::array({PetJson("warp-0", "Burrow Boar", 0)}));
