@@ -101,9 +101,10 @@ LoseRoundView* BuildLoseRound(Transform* parent) {
     Transform* box = BoxOf(root->GetTransform(), {0, 110}, {980, 560})->GetTransform();
     ScreenKit::LocalizedLabel("Title", box, "resultscreen_round_lost", "Round Lost", 96, Lost, {0, 180},
                               {900, 140});
-    Icon("Heart", box, ScreenKit::HeartIcon(), {-130, -30}, 180);
+    // The heart and the lost health side by side, the minus sign clear of the heart.
+    Icon("Heart", box, ScreenKit::HeartIcon(), {-150, -30}, 180);
     engine::ui::Text* lost =
-        ScreenKit::Label("LostHealth", box, "", 150, Lost, {90, -30}, {300, 200}, TextAnchor::MiddleLeft);
+        ScreenKit::Label("LostHealth", box, "", 150, Lost, {170, -30}, {300, 200}, TextAnchor::MiddleLeft);
     ScreenKit::LocalizedLabel("Hint", box, TapHintKey, "Tap to continue", 34, ScreenStyle::SoftText,
                               {0, -225}, {900, 60});
     BattleRewardStepController* track = ResultViewPrefab::BuildTrack(root->GetTransform(), -330);

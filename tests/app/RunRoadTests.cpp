@@ -283,7 +283,7 @@ TEST_F(RunRoadTest, AWonRankedRunEndsAsChampionAndGoesHome) {
 TEST_F(RunRoadTest, ALostArenaRunEndsEliminatedAndGoesHome) {
     SetUpRun("DEFEAT", 2, 10);
     EnterShop();
-    ASSERT_EQ(PlayToSummary(""), 2);
+    ASSERT_EQ(PlayToSummary("lost"), 2); // screenshots of the first round, a lost one
     auto* lose = Result()->LoseGame();
     ASSERT_TRUE(IsShown(lose));
     EXPECT_FALSE(IsShown(Result()->WinGame()));

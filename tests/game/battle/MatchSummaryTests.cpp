@@ -149,25 +149,32 @@ TEST_F(MatchSummaryTest, TheWayHomeRefreshesThePlayerAndLoadsTheMainMenu) {
     EXPECT_EQ(audio->BackgroundAudio()->Clip()->Name().rfind("bgm_mainmenu_return_", 0), 0u);
 }
 
+// A way the refresh fails, printed by its name.
+struct WayHomeFault {
+    const char* name;
+    Failure failure;
+    friend void PrintTo(const WayHomeFault& fault, std::ostream* out) { *out << fault.name; }
+};
+
 // Every way the refresh can fail still takes the player home.
-class WayHomeFailureTest : public MatchSummaryTest,
-                           public ::testing::WithParamInterface<std::pair<const char*, Failure>> {};
+class WayHomeFailureTest : public MatchSummaryTest, public ::testing::WithParamInterface<WayHomeFault> {};
 
 TEST_P(WayHomeFailureTest, StillReachesTheMainMenu) {
     PlayToSummary(ShortFight("DEFEAT", 1, 0, 3, 3, {{"is_elimination", true}}));
-    server.AddFailure("GET", "/api/v1/player/me", GetParam().second);
+    server.AddFailure("GET", "/api/v1/player/me", GetParam().failure);
     Tap(HomeButton());
     ASSERT_TRUE(Play([&] { return AtMainMenu(); }, 15));
     EXPECT_TRUE(app.Logs().Contains("could not be refreshed on the way home"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, WayHomeFailureTest,
-                         ::testing::Values(std::pair{"closed", Failure::Of(Failure::Kind::Close)},
-                                           std::pair{"http500", Failure::Of(Failure::Kind::ServerError)},
-                                           std::pair{"empty", Failure::Of(Failure::Kind::EmptyBody)},
-                                           std::pair{"refused", Failure::Refuse("Not now", 400)},
-                                           std::pair{"nodata", Failure::Of(Failure::Kind::NoData)}),
-                         [](const auto& info) { return std::string(info.param.first); });
+                         ::testing::Values(WayHomeFault{"closed", Failure::Of(Failure::Kind::Close)},
+                                           WayHomeFault{"http500", Failure::Of(Failure::Kind::ServerError)},
+                                           WayHomeFault{"html", Failure::Of(Failure::Kind::Html)},
+                                           WayHomeFault{"empty", Failure::Of(Failure::Kind::EmptyBody)},
+                                           WayHomeFault{"refused", Failure::Refuse("Not now", 400)},
+                                           WayHomeFault{"nodata", Failure::Of(Failure::Kind::NoData)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The summaries as the player sees them, for review (MENAGERIE_SCREENSHOTS keeps them).
 TEST_F(MatchSummaryTest, ScreenshotOfTheChampionSummary) {
