@@ -248,8 +248,8 @@ protected:
         DismissAlert();
     }
     // From a fresh install through every step and the three fights into the main menu, with the mana the
-    // script gives at each point.
-    void PlayWholeRoad(Snag snag = Snag::None) {
+    // script gives at each point; with a step to stop at, only as far as that step (5 or 10) ready to play.
+    void PlayWholeRoad(Snag snag = Snag::None, int stopAt = -1) {
         bool replay = engine::os::Preferences::GetInt("IsShowedTutorital", 0) > 0;
         PlayOpening();
         ASSERT_FALSE(HasFatalFailure());
@@ -268,6 +268,9 @@ protected:
 
         EXPECT_EQ(ManaShown(), "10");
         ASSERT_TRUE(IsShown(Deck()->TierUpButton()));
+        if (stopAt == 5) {
+            return;
+        }
         if (takeShots) {
             ASSERT_TRUE(PageTyped());
             Screenshot("tutorial_tier_up_hint");
@@ -323,6 +326,9 @@ protected:
         Settle(2.1); // the re-roll button blinks for 2 s
         ASSERT_TRUE(IsShown(Deck()->ReRollButton()));
         EXPECT_FALSE(IsShown(Step10()->GoButton()));
+        if (stopAt == 10) {
+            return;
+        }
         if (snag == Snag::ReRoll) {
             // A failed re-roll costs its mana all the same, and the way on shows after it.
             FailOnce("/pet/roll-in-tutorial");

@@ -213,5 +213,43 @@ TEST_P(TutorialMergeFailureTest, TheCardComesBackAndMergesAgain) {
 
 INSTANTIATE_TEST_SUITE_P(EachFault, TutorialMergeFailureTest, ::testing::Range<size_t>(0, 7));
 
+// Each fault of the tier-up's and of the re-roll's request is told and leaves the way on: the tier-up can be
+// pressed again, the re-roll has cost its mana and the go button shows.
+class TutorialShopCallFailureTest : public TutorialFixture,
+                                    public ::testing::WithParamInterface<std::tuple<int, size_t>> {};
+
+TEST_P(TutorialShopCallFailureTest, IsToldAndTheWayOnStays) {
+    auto [step, index] = GetParam();
+    Fault fault = Faults()[index];
+    PlayWholeRoad(Snag::None, step);
+    ASSERT_FALSE(HasFatalFailure());
+    const char* path = step == 5 ? "/api/v1/pet/genesis-by-name" : "/api/v1/pet/roll-in-tutorial";
+    server.AddFailure("POST", path, fault.failure.Times(1));
+    Tap(step == 5 ? Deck()->TierUpButton() : Deck()->ReRollButton());
+    ASSERT_TRUE(RunUntil([] { return IsShown(Alert()) && !Alert()->IsHiding(); }, 6)) << fault.name;
+    EXPECT_EQ(Alert()->Content(), English("tutorial_request_failed"));
+    DismissAlert();
+    EXPECT_EQ(ActiveStep(), step);
+    if (step == 5) {
+        EXPECT_EQ(ManaShown(), "10");
+        ASSERT_TRUE(IsShown(Deck()->TierUpButton())) << fault.name;
+        Tap(Deck()->TierUpButton());
+        ASSERT_TRUE(RunUntil([] { return Deck()->LstCards().size() == 4; }, 5)) << fault.name;
+        EXPECT_EQ(ManaShown(), "2");
+    } else {
+        EXPECT_EQ(ManaShown(), "9");
+        ASSERT_TRUE(IsShown(Step10()->GoButton())) << fault.name;
+        Tap(Step10()->GoButton());
+        EXPECT_TRUE(RunUntil([] { return BattleShows(); }, 6)) << fault.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFault, TutorialShopCallFailureTest,
+                         ::testing::Combine(::testing::Values(5, 10), ::testing::Range<size_t>(0, 7)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, size_t>>& info) {
+                             return std::string(std::get<0>(info.param) == 5 ? "TierUp" : "ReRoll") + "_" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
 } // namespace
 } // namespace road_tests
