@@ -309,6 +309,7 @@ void CopyStretched(const Target& t, const Source& s, int sx, int sy, int sw, int
         straight = straight && cols[x - x0] == cols[0] + (x - x0);
     }
     uint32_t* buffer = straight ? nullptr : Scratch(tRow, n);
+    int sampled = -1; // the source row the buffer holds: stretched taller, rows repeat
     for (int y = y0; y < y1; ++y) {
         int64_t j = flipY ? dy + dh - 1 - y : y - dy;
         const int row = sy + static_cast<int>((stepY / 2 + j * stepY) >> 16);
@@ -320,8 +321,11 @@ void CopyStretched(const Target& t, const Source& s, int sx, int sy, int sw, int
             CopyRow(TargetRow(t, x0, y), src + cols[0], n, rule, p);
             continue;
         }
-        for (int i = 0; i < n; ++i) {
-            buffer[i] = src[cols[i]];
+        if (row != sampled) {
+            for (int i = 0; i < n; ++i) {
+                buffer[i] = src[cols[i]];
+            }
+            sampled = row;
         }
         CopyRow(TargetRow(t, x0, y), buffer, n, rule, p);
     }
