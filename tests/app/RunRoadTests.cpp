@@ -358,8 +358,17 @@ TEST_F(RunRoadTest, TheLastFightReplaysFromTheShopAndThePlaybackControlsWork) {
     EXPECT_FALSE(Battle()->IsAutoPlay());
     DismissAlert(); // the fight goes on by itself, from step mode too
     EXPECT_TRUE(Battle()->IsAutoPlay());
-    EXPECT_EQ(RunEvents(),
-              (std::vector<std::string>{"autoplay_off", "fastforward_on", "fastforward_off", "autoplay_on"}));
+
+    // The settings stop it over the battle; closing them plays on.
+    Tap(BattleView(), "SettingsButton");
+    ASSERT_TRUE(RunUntil([] { return IsShown(Settings()); }, 2));
+    EXPECT_FALSE(Battle()->IsAutoPlay());
+    Settle(0.5);
+    Tap(Settings(), "CloseButton");
+    ASSERT_TRUE(RunUntil([] { return !IsShown(Settings()) && !Busy(); }, 2));
+    EXPECT_TRUE(Battle()->IsAutoPlay());
+    EXPECT_EQ(RunEvents(), (std::vector<std::string>{"autoplay_off", "fastforward_on", "fastforward_off",
+                                                     "autoplay_on", "autoplay_on"}));
     ASSERT_TRUE(RunUntil([] { return RoundPanel() && !RoundPanel()->IsFading(); }, 60));
     Tap(RoundPanel());
     ASSERT_TRUE(ShopReady());
