@@ -619,7 +619,20 @@ void Batch::Flush() {
         Target t = _target;
         t.rowFrom = band;
         t.rowTo = band + kBandRows;
-        for (const Op& op : _ops) {
+        // An opaque fill over the whole band hides everything drawn on it before.
+        const int bandEnd = std::min(t.rowTo, _target.height);
+        size_t first = 0;
+        for (size_t i = _ops.size(); i-- > 0;) {
+            const Op& op = _ops[i];
+            if (op.kind == Kind::Fill && op.paint.a == 255 && std::max(op.n[0], op.clip.x0) <= 0 &&
+                std::min(op.n[0] + op.n[2], op.clip.x1) >= _target.width &&
+                std::max(op.n[1], op.clip.y0) <= band && std::min(op.n[1] + op.n[3], op.clip.y1) >= bandEnd) {
+                first = i;
+                break;
+            }
+        }
+        for (size_t i = first; i < _ops.size(); ++i) {
+            const Op& op = _ops[i];
             if (op.bottom <= t.rowFrom || op.top >= t.rowTo) {
                 continue;
             }

@@ -123,7 +123,8 @@ TEST(SoftBlitTest, CopiesMatchTheSoftwareRendererPixelForPixel) {
 }
 
 // Recorded drawing carried out band by band comes out as drawing each thing at once does, whatever
-// crosses the bands: fills, turned fills, copies (stretched, flipped, clipped) and turned pictures.
+// crosses the bands: fills, turned fills, copies (stretched, flipped, clipped) and turned pictures,
+// and opaque fills across the whole width over what was drawn before them.
 TEST(SoftBlitTest, ABatchDrawsWhatDrawingEachAtOnceDraws) {
     const int W = 80, H = 150, TW = 7, TH = 11;
     std::mt19937 rng(11);
@@ -146,11 +147,22 @@ TEST(SoftBlitTest, ABatchDrawsWhatDrawingEachAtOnceDraws) {
         if (i % 3 == 0) {
             clip = {pick(0, W / 2), pick(0, H / 2), pick(W / 2, W), pick(H / 2, H)};
         }
+        if (i % 100 == 75) {
+            clip = {0, pick(H / 4, H / 2), W, pick(H / 2, H)}; // rows only
+        }
         soft::Target at{direct.data(), W, W, H, clip.x0, clip.y0, clip.x1, clip.y1};
         soft::Paint p = paint();
         float x = pick(-100, 800) / 10.0f, y = pick(-100, 1500) / 10.0f;
         float w = pick(10, 600) / 10.0f, h = pick(10, 900) / 10.0f;
-        switch (i % 4) {
+        if (i % 50 == 25) {
+            // Opaque and as wide as the target, clipped or not.
+            p.a = 255;
+            x = -pick(0, 3);
+            w = W + 10;
+            y = pick(-10, H / 4);
+            h = H;
+        }
+        switch (i % 50 == 25 ? 0 : i % 4) {
         case 0:
             soft::FillRect(at, static_cast<int>(x), static_cast<int>(y), static_cast<int>(w),
                            static_cast<int>(h), p);
