@@ -14,7 +14,47 @@ std::string& Path() {
     static std::string path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     return path;
 }
+std::string& FallbackPath() {
+    static std::string path = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+    return path;
+}
 constexpr size_t kMaxEntries = 4096;
+
+void CloseAll(std::map<std::pair<int, int>, TTF_Font*>& fonts) {
+    for (auto& [key, font] : fonts) {
+        TTF_CloseFont(font);
+    }
+    fonts.clear();
+}
+
+// The next code point of UTF-8 text and its length; a broken sequence reads as one byte.
+char32_t NextCodePoint(const std::string& text, size_t i, size_t& length) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    if (i + n > text.size()) {
+        n = 1;
+    }
+    char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+    for (size_t k = 1; k < n; ++k) {
+        unsigned char d = static_cast<unsigned char>(text[i + k]);
+        if ((d & 0xC0) != 0x80) {
+            length = 1;
+            return c;
+        }
+        cp = (cp << 6) | (d & 0x3F);
+    }
+    length = n;
+    return cp;
+}
+
+bool IsAscii(const std::string& text) {
+    for (unsigned char c : text) {
+        if (c >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
 void FontCache::SetFontPath(const std::string& path) {
@@ -22,6 +62,12 @@ void FontCache::SetFontPath(const std::string& path) {
 }
 const std::string& FontCache::FontPath() {
     return Path();
+}
+void FontCache::SetFallbackFontPath(const std::string& path) {
+    FallbackPath() = path;
+}
+const std::string& FontCache::FallbackFontPath() {
+    return FallbackPath();
 }
 
 FontCache::FontCache(SDL_Renderer* renderer) : _renderer(renderer) {
@@ -33,9 +79,8 @@ FontCache::FontCache(SDL_Renderer* renderer) : _renderer(renderer) {
 
 FontCache::~FontCache() {
     Clear();
-    for (auto& [key, font] : _fonts) {
-        TTF_CloseFont(font);
-    }
+    CloseAll(_fonts);
+    CloseAll(_fallbackFonts);
 }
 
 void FontCache::Clear() {
@@ -58,12 +103,16 @@ TTF_Font* FontCache::Font(int size, bool bold, bool italic) {
     if (_loadedPath != Path()) {
         // The setting changed: start again with the new file.
         Clear();
-        for (auto& [key, font] : _fonts) {
-            TTF_CloseFont(font);
-        }
-        _fonts.clear();
+        CloseAll(_fonts);
         _loadedPath = Path();
         _failed = !TTF_WasInit();
+    }
+    if (_loadedFallbackPath != FallbackPath()) {
+        // Texts kept so far were cut for the other fallback (checked here, before any entry is held).
+        Clear();
+        CloseAll(_fallbackFonts);
+        _loadedFallbackPath = FallbackPath();
+        _fallbackFailed = _loadedFallbackPath.empty();
     }
     if (_failed) {
         return nullptr;
@@ -85,6 +134,95 @@ TTF_Font* FontCache::Font(int size, bool bold, bool italic) {
     return font;
 }
 
+TTF_Font* FontCache::FallbackFont(int size, int style) {
+    if (_fallbackFailed || _loadedFallbackPath != FallbackPath()) {
+        return nullptr;
+    }
+    auto key = std::make_pair(size, style);
+    if (auto it = _fallbackFonts.find(key); it != _fallbackFonts.end()) {
+        return it->second;
+    }
+    TTF_Font* font = TTF_OpenFont(_loadedFallbackPath.c_str(), size);
+    if (!font) {
+        Log::Warning("Cannot open the fallback font '" + _loadedFallbackPath + "': " + TTF_GetError() +
+                     "; characters the font lacks draw as boxes");
+        _fallbackFailed = true;
+        return nullptr;
+    }
+    TTF_SetFontStyle(font, style);
+    _fallbackFonts[key] = font;
+    return font;
+}
+
+std::vector<FontCache::Piece> FontCache::Split(const std::string& text, TTF_Font* font, int size, int style) {
+    std::vector<Piece> pieces;
+    if (IsAscii(text)) {
+        pieces.push_back({text, font});
+        return pieces;
+    }
+    TTF_Font* fallback = nullptr;
+    bool fallbackTried = false;
+    for (size_t i = 0; i < text.size();) {
+        size_t length = 1;
+        char32_t cp = NextCodePoint(text, i, length);
+        TTF_Font* use = font;
+        if (cp > 0x7F && !TTF_GlyphIsProvided32(font, cp)) {
+            if (!fallbackTried) {
+                fallback = FallbackFont(std::clamp(size, 1, 512), style);
+                fallbackTried = true;
+            }
+            if (fallback && TTF_GlyphIsProvided32(fallback, cp)) {
+                use = fallback;
+            }
+        }
+        if (pieces.empty() || pieces.back().font != use) {
+            pieces.push_back({std::string(), use});
+        }
+        pieces.back().text.append(text, i, length);
+        i += length;
+    }
+    return pieces;
+}
+
+SDL_Surface* FontCache::RenderPieces(const std::vector<Piece>& pieces) {
+    std::vector<SDL_Surface*> parts;
+    int width = 0, ascent = 0, below = 0;
+    for (const Piece& p : pieces) {
+        SDL_Surface* s = TTF_RenderUTF8_Blended(p.font, p.text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(s);
+            s = converted;
+        }
+        parts.push_back(s);
+        if (s) {
+            width += s->w;
+            ascent = std::max(ascent, TTF_FontAscent(p.font));
+            below = std::max(below, s->h - TTF_FontAscent(p.font));
+        }
+    }
+    SDL_Surface* out = nullptr;
+    if (width > 0 && ascent + below > 0) {
+        out = SDL_CreateRGBSurfaceWithFormat(0, width, ascent + below, 32, SDL_PIXELFORMAT_ARGB8888);
+    }
+    int x = 0;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        SDL_Surface* s = parts[k];
+        if (!s) {
+            continue;
+        }
+        if (out) {
+            // Pieces share one baseline; copied as they are, since the new picture starts clear.
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+            SDL_Rect to{x, ascent - TTF_FontAscent(pieces[k].font), s->w, s->h};
+            SDL_BlitSurface(s, nullptr, out, &to);
+        }
+        x += s->w;
+        SDL_FreeSurface(s);
+    }
+    return out;
+}
+
 void FontCache::Trim() {
     if (_entries.size() > kMaxEntries) {
         Clear();
@@ -103,7 +241,21 @@ void FontCache::Measure(const std::string& text, int size, bool bold, bool itali
     }
     Entry& e = Get(text, size, (bold ? 1 : 0) | (italic ? 2 : 0));
     if (e.width == 0 && e.height == 0 && !text.empty()) {
-        TTF_SizeUTF8(font, text.c_str(), &e.width, &e.height);
+        int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
+        std::vector<Piece> pieces = Split(text, font, size, style);
+        if (pieces.size() == 1) {
+            TTF_SizeUTF8(pieces[0].font, text.c_str(), &e.width, &e.height);
+        } else {
+            int ascent = 0, below = 0;
+            for (const Piece& p : pieces) {
+                int w = 0, h = 0;
+                TTF_SizeUTF8(p.font, p.text.c_str(), &w, &h);
+                e.width += w;
+                ascent = std::max(ascent, TTF_FontAscent(p.font));
+                below = std::max(below, h - TTF_FontAscent(p.font));
+            }
+            e.height = ascent + below;
+        }
     }
     width = e.width;
     height = text.empty() ? TTF_FontHeight(font) : e.height;
@@ -123,12 +275,8 @@ SDL_Surface* FontCache::RenderSurface(const std::string& text, int size, bool bo
     Entry& e = Get(text, size, (bold ? 1 : 0) | (italic ? 2 : 0));
     if (!e.rendered) {
         e.rendered = true;
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-        if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
-            SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(s);
-            s = converted;
-        }
+        int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
+        SDL_Surface* s = RenderPieces(Split(text, font, size, style));
         if (s) {
             e.surface = s;
             e.width = s->w;

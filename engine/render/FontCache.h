@@ -26,6 +26,10 @@ public:
     // The font file; a setting (DejaVu Sans by default).
     static void SetFontPath(const std::string& path);
     static const std::string& FontPath();
+    // The font that draws what the font file has no glyph for (Chinese, say); a setting (Droid Sans
+    // Fallback by default). Without it such characters draw as the font's empty boxes.
+    static void SetFallbackFontPath(const std::string& path);
+    static const std::string& FallbackFontPath();
 
     bool Available();
     // Width and height in pixels of one line of text.
@@ -44,6 +48,15 @@ public:
 
 private:
     TTF_Font* Font(int size, bool bold, bool italic);
+    TTF_Font* FallbackFont(int size, int style);
+    // The text cut where it changes between the font and the fallback; one piece when the font has
+    // every glyph (or there is no fallback).
+    struct Piece {
+        std::string text;
+        TTF_Font* font;
+    };
+    std::vector<Piece> Split(const std::string& text, TTF_Font* font, int size, int style);
+    SDL_Surface* RenderPieces(const std::vector<Piece>& pieces);
     struct Entry {
         SDL_Texture* texture = nullptr;
         SDL_Surface* surface = nullptr;
@@ -63,6 +76,9 @@ private:
     std::string _loadedPath;
     bool _failed = false;
     std::map<std::pair<int, int>, TTF_Font*> _fonts;
+    std::string _loadedFallbackPath;
+    bool _fallbackFailed = false;
+    std::map<std::pair<int, int>, TTF_Font*> _fallbackFonts;
     std::unordered_map<Key, Entry, KeyHash> _entries;
 };
 

@@ -54,12 +54,81 @@ void TextMetrics::Uninstall(const void* owner) {
     }
 }
 
+namespace {
+
+// Decodes the code point starting at `i` and its length; a broken sequence reads as one byte.
+char32_t CodePointAt(const std::string& text, size_t i, size_t& length) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    if (i + n > text.size()) {
+        n = 1;
+    }
+    char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+    for (size_t k = 1; k < n; ++k) {
+        unsigned char d = static_cast<unsigned char>(text[i + k]);
+        if (!IsContinuation(d)) {
+            length = 1;
+            return c;
+        }
+        cp = (cp << 6) | (d & 0x3F);
+    }
+    length = n;
+    return cp;
+}
+
+// Chinese and Japanese write no spaces: a line may break beside any of their characters.
+bool BreaksAnywhere(char32_t cp) {
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x2FFFF);
+}
+
+// Closing marks stay with the character before them rather than start a line.
+bool ClosesText(char32_t cp) {
+    switch (cp) {
+    case 0x3001:
+    case 0x3002:
+    case 0x3009:
+    case 0x300B:
+    case 0x300D:
+    case 0x300F:
+    case 0x3011:
+    case 0xFF01:
+    case 0xFF09:
+    case 0xFF0C:
+    case 0xFF0E:
+    case 0xFF1A:
+    case 0xFF1B:
+    case 0xFF1F:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 std::vector<std::string> TextMetrics::Words(const std::string& text) {
     std::vector<std::string> out;
     std::string current;
-    for (size_t i = 0; i < text.size(); ++i) {
-        current += text[i];
-        if (text[i] == ' ' && (i + 1 == text.size() || text[i + 1] != ' ')) {
+    for (size_t i = 0; i < text.size();) {
+        size_t length = 1;
+        char32_t cp = CodePointAt(text, i, length);
+        bool wide = BreaksAnywhere(cp);
+        if (wide && !ClosesText(cp) && !current.empty()) {
+            out.push_back(current);
+            current.clear();
+        }
+        current.append(text, i, length);
+        i += length;
+        bool spaceEnds = cp == ' ' && (i == text.size() || text[i] != ' ');
+        bool wideEnds = wide && (i == text.size() || text[i] != ' ');
+        if (wideEnds && i < text.size()) {
+            size_t nextLength = 1;
+            if (ClosesText(CodePointAt(text, i, nextLength))) {
+                wideEnds = false; // the closing mark joins this word first
+            }
+        }
+        if (spaceEnds || wideEnds) {
             out.push_back(current);
             current.clear();
         }

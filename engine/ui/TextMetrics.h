@@ -18,7 +18,8 @@ public:
     static void Install(const void* owner, WidthFunction width, LineHeightFunction lineHeight);
     static void Uninstall(const void* owner);
 
-    // Splits text into words with their trailing spaces: lines wrap between them.
+    // Splits text into words with their trailing spaces: lines wrap between them. Each Chinese or
+    // Japanese character is a word of its own (closing marks stay with the one before).
     static std::vector<std::string> Words(const std::string& text);
 
     // In local units of a text drawn at `pixelScale` screen pixels per unit.

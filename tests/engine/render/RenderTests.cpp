@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
+#include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Window.h"
@@ -263,6 +265,64 @@ TEST(RenderTest, FractionalFontSizesLayOutBetweenTheWholeOnes) {
     EXPECT_LT(w205, w21);
     // The UI's own measure agrees with the layout.
     EXPECT_NEAR(ui::TextMetrics::Width("Menagerie wins", 20.5f, false, false), w205, 0.5f);
+}
+
+// Whether two white text pictures hold the same pixels.
+bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
+    if (a->w != b->w || a->h != b->h) {
+        return false;
+    }
+    for (int y = 0; y < a->h; ++y) {
+        if (std::memcmp(static_cast<const uint8_t*>(a->pixels) + y * a->pitch,
+                        static_cast<const uint8_t*>(b->pixels) + y * b->pitch, a->w * 4) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST(RenderTest, ChineseTextDrawsFromTheFallbackFontAndWrapsBetweenItsCharacters) {
+    testing_support::TestApp app;
+    auto renderer = render::Renderer::CreateOffscreen(200, 100);
+    render::FontCache& fonts = renderer->Fonts();
+    const std::string kept = render::FontCache::FallbackFontPath();
+    // Without the fallback the main font draws both characters as the same empty box.
+    render::FontCache::SetFallbackFontPath("");
+    SDL_Surface* one = SDL_DuplicateSurface(fonts.RenderSurface("\u4e00", 32, false, false));
+    SDL_Surface* mouth = SDL_DuplicateSurface(fonts.RenderSurface("\u53e3", 32, false, false));
+    ASSERT_TRUE(one && mouth);
+    EXPECT_TRUE(SamePixels(one, mouth));
+    SDL_FreeSurface(one);
+    SDL_FreeSurface(mouth);
+
+    render::FontCache::SetFallbackFontPath(kept);
+    one = SDL_DuplicateSurface(fonts.RenderSurface("\u4e00", 32, false, false));
+    mouth = SDL_DuplicateSurface(fonts.RenderSurface("\u53e3", 32, false, false));
+    ASSERT_TRUE(one && mouth);
+    EXPECT_FALSE(SamePixels(one, mouth));
+    SDL_FreeSurface(one);
+    SDL_FreeSurface(mouth);
+    // Latin and Chinese in one run keep one picture, as wide as its pieces together.
+    int wLatin = 0, wChinese = 0, wBoth = 0, h = 0;
+    fonts.Measure("Win ", 20, false, false, wLatin, h);
+    fonts.Measure("\u80dc\u5229", 20, false, false, wChinese, h);
+    fonts.Measure("Win \u80dc\u5229", 20, false, false, wBoth, h);
+    EXPECT_EQ(wBoth, wLatin + wChinese);
+    SDL_Surface* both = fonts.RenderSurface("Win \u80dc\u5229", 20, false, false);
+    ASSERT_NE(both, nullptr);
+    EXPECT_EQ(both->w, wBoth);
+
+    // No spaces in Chinese: the line breaks between characters, and a closing mark stays behind.
+    EXPECT_EQ(ui::TextMetrics::Words("ab \u4f60\u597d\u3002x"),
+              (std::vector<std::string>{"ab ", "\u4f60", "\u597d\u3002", "x"}));
+    auto runs = world::RichText::Parse("\u4f60\u597d\u4e16\u754c\u4f60\u597d\u4e16\u754c", false, 20,
+                                       Color::White());
+    auto pieces = render::TextLayout::Layout(fonts, runs, 1, 50, 50, 100, world::TextAnchor::UpperLeft);
+    ASSERT_FALSE(pieces.empty());
+    EXPECT_GT(pieces.back().y, pieces.front().y);
+    for (const auto& p : pieces) {
+        EXPECT_LE(p.x + p.width, 50.5f);
+    }
 }
 
 TEST(RenderTest, DemoSceneRendersOffscreenToAPng) {
