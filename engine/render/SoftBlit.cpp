@@ -551,6 +551,9 @@ void Batch::FillRect(const Clip& clip, int x, int y, int width, int height, cons
     if (paint.a == 0 || width <= 0 || height <= 0) {
         return;
     }
+    if (paint.a == 255 && std::max(x, clip.x0) <= 0 && std::min(x + width, clip.x1) >= _target.width) {
+        _wide.push_back(_ops.size()); // opaque across the whole target
+    }
     Op& op = Add(Kind::Fill, clip, paint, y, y + height);
     op.n[0] = x;
     op.n[1] = y;
@@ -622,12 +625,10 @@ void Batch::Flush() {
         // An opaque fill over the whole band hides everything drawn on it before.
         const int bandEnd = std::min(t.rowTo, _target.height);
         size_t first = 0;
-        for (size_t i = _ops.size(); i-- > 0;) {
-            const Op& op = _ops[i];
-            if (op.kind == Kind::Fill && op.paint.a == 255 && std::max(op.n[0], op.clip.x0) <= 0 &&
-                std::min(op.n[0] + op.n[2], op.clip.x1) >= _target.width &&
-                std::max(op.n[1], op.clip.y0) <= band && std::min(op.n[1] + op.n[3], op.clip.y1) >= bandEnd) {
-                first = i;
+        for (size_t k = _wide.size(); k-- > 0;) {
+            const Op& op = _ops[_wide[k]];
+            if (std::max(op.n[1], op.clip.y0) <= band && std::min(op.n[1] + op.n[3], op.clip.y1) >= bandEnd) {
+                first = _wide[k];
                 break;
             }
         }
@@ -659,6 +660,7 @@ void Batch::Flush() {
         }
     }
     _ops.clear();
+    _wide.clear();
 }
 
 } // namespace engine::render::soft

@@ -109,6 +109,7 @@ private:
 
     Target _target;
     std::vector<Op> _ops;
+    std::vector<size_t> _wide; // the opaque fills across the whole target, in order
 };
 
 } // namespace engine::render::soft
