@@ -3,7 +3,7 @@
 # installed too (the fuzz build's compiler, say).
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core fonts-droid-fallback
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core fonts-droid-fallback xvfb xauth
   libcurl4-openssl-dev nlohmann-json3-dev libsodium-dev libsecret-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev tzdata)
 packages+=("$@")

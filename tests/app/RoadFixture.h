@@ -30,6 +30,7 @@
 #include "engine/os/Paths.h"
 #include "engine/os/Preferences.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Localization.h"
 #include "engine/services/RecordingAnalyticsSink.h"
@@ -85,6 +86,11 @@ protected:
         server.SetState("/auth/game_id", "menagerie");
 
         engine::ui::Screen::SetSize(1920, 1080);
+        if (const char* windowed = std::getenv("MENAGERIE_WINDOW_TESTS"); windowed && *windowed) {
+            // The same road drawn into a real window every tick (a display is needed: CI gives a virtual one).
+            window = engine::render::Window::Create(app.GetApp(), "menagerie", 1920, 1080);
+            ASSERT_TRUE(window) << "MENAGERIE_WINDOW_TESTS is set but no window opens";
+        }
         engine::net::HttpSettings settings;
         settings.timeoutSeconds = RequestTimeoutSeconds;
         settings.connectTimeoutSeconds = RequestTimeoutSeconds;
@@ -110,6 +116,7 @@ protected:
         }
         reachability.reset();
         http.reset();
+        window.reset();
         engine::SceneManager::ClearRegistrations();
         framework::core::ServiceLocator::Clear();
         game::ui::ShellBindings::Uninstall();
@@ -129,6 +136,9 @@ protected:
         return app.RunUntil(
             [&] {
                 http->WaitForActivity(0.002);
+                if (window) {
+                    window->PumpEvents();
+                }
                 return condition();
             },
             limitSeconds);
@@ -267,6 +277,7 @@ protected:
     testing_support::TestApp app;
     testing_support::InputDriver input{app};
     std::unique_ptr<engine::net::HttpClient> http;
+    std::unique_ptr<engine::render::Window> window; // only when MENAGERIE_WINDOW_TESTS is set
     std::unique_ptr<engine::net::Reachability> reachability;
     std::shared_ptr<engine::services::RecordingAnalyticsSink> analytics;
     std::vector<std::string> opened;
