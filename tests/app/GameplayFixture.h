@@ -92,7 +92,9 @@ protected:
         server.SetState("/effect_sequences/~1charm~1use",
                         json::array({json::array(
                             {Effect("TimeWarp", {{"pet_id", charms.at(0)["id"]}, {"team_index", 3}})})}));
-        server.AddFailure("POST", "/api/v1/charm/use", localserver::Failure::Delay(400).Times(1));
+        // Held long enough for a drag to start, and well inside the 3 s a request may take: fast ticks
+        // count those seconds off in about 0.4 s of real time.
+        server.AddFailure("POST", "/api/v1/charm/use", localserver::Failure::Delay(200).Times(1));
     }
     // A double click on a charm of the bar: its use.
     void DoubleClickCharm(const std::string& id) {
