@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SoftBlit.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace engine::render {
 namespace {
@@ -25,26 +26,6 @@ void CloseAll(std::map<std::pair<int, int>, TTF_Font*>& fonts) {
         TTF_CloseFont(font);
     }
     fonts.clear();
-}
-
-// The next code point of UTF-8 text and its length; a broken sequence reads as one byte.
-char32_t NextCodePoint(const std::string& text, size_t i, size_t& length) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    if (i + n > text.size()) {
-        n = 1;
-    }
-    char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-    for (size_t k = 1; k < n; ++k) {
-        unsigned char d = static_cast<unsigned char>(text[i + k]);
-        if ((d & 0xC0) != 0x80) {
-            length = 1;
-            return c;
-        }
-        cp = (cp << 6) | (d & 0x3F);
-    }
-    length = n;
-    return cp;
 }
 
 bool IsAscii(const std::string& text) {
@@ -164,7 +145,7 @@ std::vector<FontCache::Piece> FontCache::Split(const std::string& text, TTF_Font
     bool fallbackTried = false;
     for (size_t i = 0; i < text.size();) {
         size_t length = 1;
-        char32_t cp = NextCodePoint(text, i, length);
+        char32_t cp = ui::TextMetrics::CodePointAt(text, i, length);
         TTF_Font* use = font;
         if (cp > 0x7F && !TTF_GlyphIsProvided32(font, cp)) {
             if (!fallbackTried) {

@@ -56,26 +56,6 @@ void TextMetrics::Uninstall(const void* owner) {
 
 namespace {
 
-// Decodes the code point starting at `i` and its length; a broken sequence reads as one byte.
-char32_t CodePointAt(const std::string& text, size_t i, size_t& length) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    if (i + n > text.size()) {
-        n = 1;
-    }
-    char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-    for (size_t k = 1; k < n; ++k) {
-        unsigned char d = static_cast<unsigned char>(text[i + k]);
-        if (!IsContinuation(d)) {
-            length = 1;
-            return c;
-        }
-        cp = (cp << 6) | (d & 0x3F);
-    }
-    length = n;
-    return cp;
-}
-
 // Chinese and Japanese write no spaces: a line may break beside any of their characters.
 bool BreaksAnywhere(char32_t cp) {
     return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
@@ -107,12 +87,31 @@ bool ClosesText(char32_t cp) {
 
 } // namespace
 
+char32_t TextMetrics::CodePointAt(const std::string& text, size_t i, size_t& length) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    if (i + n > text.size()) {
+        n = 1;
+    }
+    char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+    for (size_t k = 1; k < n; ++k) {
+        unsigned char d = static_cast<unsigned char>(text[i + k]);
+        if (!IsContinuation(d)) {
+            length = 1;
+            return c;
+        }
+        cp = (cp << 6) | (d & 0x3F);
+    }
+    length = n;
+    return cp;
+}
+
 std::vector<std::string> TextMetrics::Words(const std::string& text) {
     std::vector<std::string> out;
     std::string current;
     for (size_t i = 0; i < text.size();) {
         size_t length = 1;
-        char32_t cp = CodePointAt(text, i, length);
+        char32_t cp = TextMetrics::CodePointAt(text, i, length);
         bool wide = BreaksAnywhere(cp);
         if (wide && !ClosesText(cp) && !current.empty()) {
             out.push_back(current);
@@ -124,7 +123,7 @@ std::vector<std::string> TextMetrics::Words(const std::string& text) {
         bool wideEnds = wide && (i == text.size() || text[i] != ' ');
         if (wideEnds && i < text.size()) {
             size_t nextLength = 1;
-            if (ClosesText(CodePointAt(text, i, nextLength))) {
+            if (ClosesText(TextMetrics::CodePointAt(text, i, nextLength))) {
                 wideEnds = false; // the closing mark joins this word first
             }
         }

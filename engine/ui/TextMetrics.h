@@ -22,6 +22,10 @@ public:
     // Japanese character is a word of its own (closing marks stay with the one before).
     static std::vector<std::string> Words(const std::string& text);
 
+    // The code point of UTF-8 text starting at byte `i`, and its length in bytes; a broken sequence
+    // reads as its first byte alone.
+    static char32_t CodePointAt(const std::string& text, size_t i, size_t& length);
+
     // In local units of a text drawn at `pixelScale` screen pixels per unit.
     static float Width(const std::string& text, float size, bool bold, bool italic, float pixelScale = 1);
     static float LineHeight(float size, bool bold, bool italic, float pixelScale = 1);
