@@ -13,6 +13,9 @@ class BaseTweenEffectHandler : public engine::Component {
 public:
     virtual void Show(std::function<void()> onComplete = {}) = 0;
     virtual void Hide(std::function<void()> onComplete = {}, bool inactiveMainObject = true) = 0;
+    // Shows or hides an object through its effect, or at once where it has none.
+    static void ShowOn(engine::GameObject* object);
+    static void HideOn(engine::GameObject* object);
 
     TweenInfo& ShowTween() { return _showTween; }
     TweenInfo& HideTween() { return _hideTween; }

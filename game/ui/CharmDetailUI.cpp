@@ -95,22 +95,14 @@ void CharmDetailUI::Show(std::shared_ptr<game::net::CharmModel> model, bool isRi
             _stackTxt->GetGameObject()->SetActive(!counter.empty());
             _stackTxt->SetText(counter);
         }
-        if (auto* handler = GetGameObject()->GetComponent<BaseTweenEffectHandler>()) {
-            handler->Show();
-        } else {
-            GetGameObject()->SetActive(true);
-        }
+        BaseTweenEffectHandler::ShowOn(GetGameObject());
     } catch (const std::exception& error) {
         engine::Log::Exception(error);
     }
 }
 
 void CharmDetailUI::Hide() {
-    if (auto* handler = GetGameObject()->GetComponent<BaseTweenEffectHandler>()) {
-        handler->Hide();
-    } else {
-        GetGameObject()->SetActive(false);
-    }
+    BaseTweenEffectHandler::HideOn(GetGameObject());
     _model = nullptr;
     HintBubbles::HideAll(_hintItems);
 }

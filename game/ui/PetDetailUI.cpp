@@ -87,22 +87,14 @@ void PetDetailUI::Show(std::shared_ptr<game::shop::GameplayModel::PetModel> petM
         } else {
             HintBubbles::HideAll(_hintItems);
         }
-        if (auto* handler = GetGameObject()->GetComponent<BaseTweenEffectHandler>()) {
-            handler->Show();
-        } else {
-            GetGameObject()->SetActive(true);
-        }
+        BaseTweenEffectHandler::ShowOn(GetGameObject());
     } catch (const std::exception& error) {
         engine::Log::Exception(error);
     }
 }
 
 void PetDetailUI::Hide() {
-    if (auto* handler = GetGameObject()->GetComponent<BaseTweenEffectHandler>()) {
-        handler->Hide();
-    } else {
-        GetGameObject()->SetActive(false);
-    }
+    BaseTweenEffectHandler::HideOn(GetGameObject());
     _petModel = nullptr;
     HintBubbles::HideAll(_hintItems);
 }
