@@ -11,6 +11,7 @@
 #include "game/battle/AttackAction.h"
 #include "game/battle/BattleAnalytics.h"
 #include "game/battle/BattleEffects.h"
+#include "game/battle/BattleViewController.h"
 #include "game/battle/BuffStatAction.h"
 #include "game/battle/CameraShake.h"
 #include "game/battle/CharmBagView.h"
@@ -139,6 +140,7 @@ void BattleManager::Awake() {
     BindInvoke("StartBattle", &BattleManager::StartBattle);
     BindInvoke("NextStep", &BattleManager::NextStep);
     BindInvoke("ShowBattleResult", &BattleManager::ShowBattleResult);
+    BindInvoke("LeaveUnfinishedBattle", &BattleManager::LeaveUnfinishedBattle);
 }
 
 void BattleManager::Start() {
@@ -213,10 +215,36 @@ void BattleManager::StartBattle() {
     if (_isAutoPlay) {
         NextStep();
     }
+    CheckRunOut(); // a fight without a single turn, in step mode too
 }
 
 void BattleManager::NextStep() {
-    if (!_actions || _actions->empty() || !_isReadyStart) {
+    if (_isStepping) {
+        _stepAgain = true;
+        return;
+    }
+    engine::Ref<BattleManager> self(this);
+    _isStepping = true;
+    struct Done {
+        engine::Ref<BattleManager>& self;
+        ~Done() {
+            if (self) {
+                self->_isStepping = false;
+            }
+        }
+    } done{self};
+    do {
+        _stepAgain = false;
+        PlayNextAction();
+    } while (self && _stepAgain);
+}
+
+void BattleManager::PlayNextAction() {
+    if (!_actions || !_isReadyStart) {
+        return;
+    }
+    if (_actions->empty()) {
+        CheckRunOut();
         return;
     }
     if (_currentAction && !_currentAction->IsComplete() && _currentAction->ActionType != "PreAttack") {
@@ -283,7 +311,31 @@ void BattleManager::OnCompleteTurn(engine::Object*, const EventArgs*) {
         } else {
             NextStep();
         }
+    } else {
+        CheckRunOut(); // in step mode no press would ever come for the last action
     }
+}
+
+void BattleManager::CheckRunOut() {
+    if (!_isInBattle || !_isReadyStart || _isEndBattle || _isCutShort || !_actions || !_actions->empty()) {
+        return;
+    }
+    // A running pre-attack never ends by itself in step mode; it holds nothing back.
+    if (_currentAction && !_currentAction->IsComplete() && _currentAction->ActionType != "PreAttack") {
+        return;
+    }
+    _isCutShort = true;
+    engine::Log::Warning("The fight's turns ran out before the round's end");
+    Invoke("LeaveUnfinishedBattle", 1);
+}
+
+bool BattleManager::CanPlayToItsEnd(const game::net::FightModel& fightModel) {
+    if (!fightModel.Battle || !fightModel.Battle->Turns) {
+        return false;
+    }
+    const auto& turns = *fightModel.Battle->Turns;
+    return std::any_of(turns.begin(), turns.end(),
+                       [](const auto& turn) { return turn && turn->ActionType == "EndRound"; });
 }
 
 void BattleManager::SetAutoPlay(bool isAuto) {
@@ -314,8 +366,10 @@ void BattleManager::ResetBattleData() {
     }
     // The round's result belongs to the fight that is being left.
     CancelInvoke("ShowBattleResult");
+    CancelInvoke("LeaveUnfinishedBattle");
     _currentAction = nullptr;
     _isEndBattle = false;
+    _isCutShort = false;
     _isReadyStart = false;
     _isInBattle = false;
     _turnNumber = 0;
@@ -616,6 +670,13 @@ engine::Vector2 BattleManager::ShakeScaleSender(const std::shared_ptr<ActionDeta
 void BattleManager::ShowBattleResult() {
     if (game::ui::ViewManager* views = game::ui::ViewManager::Instance()) {
         views->ShowBattleResult(_lastFightData);
+    }
+}
+
+void BattleManager::LeaveUnfinishedBattle() {
+    game::ui::ViewManager* views = game::ui::ViewManager::Instance();
+    if (auto* battleView = views ? views->GetViewByName<BattleViewController>("battle_view") : nullptr) {
+        battleView->OnUnfinishedFight();
     }
 }
 

@@ -102,6 +102,11 @@ public:
     engine::Vector2 ShakeScaleSender(const std::shared_ptr<ActionDetail>& actionDetail, float startOffsetY);
     void SetBattleResult(std::string result) { _battleResult = std::move(result); }
     void ShowBattleResult();
+    // A fight whose turns ran out before the round's end (none at all, or no "EndRound"): the battle screen
+    // leaves the board as a result would, a second after the last action.
+    void LeaveUnfinishedBattle();
+    // The fight's turns hold the round's end, so that its playback can reach the result.
+    static bool CanPlayToItsEnd(const game::net::FightModel& fightModel);
     // Logs a figure that a turn names but no line-up holds, once per action.
     void LogMissingPet(const std::string& petId);
 
@@ -115,6 +120,8 @@ public:
     bool IsReadyStart() const { return _isReadyStart; }
     float TimeScale() const { return _timeScale; }
     bool IsEndBattle() const { return _isEndBattle; }
+    // The turns ran out without the round's end; the way off the board has been scheduled.
+    bool IsCutShort() const { return _isCutShort; }
     int TurnNumber() const { return _turnNumber; }
     const std::shared_ptr<game::net::FightModel>& LastFightData() const { return _lastFightData; }
     std::shared_ptr<game::net::PlayerData> PlayerData() const;
@@ -141,6 +148,8 @@ private:
     EventHandler CompletionHandler();
     void Dispatch(const std::shared_ptr<ActionDetail>& actionDetail);
     void SkipAction(const std::shared_ptr<ActionDetail>& actionDetail);
+    void PlayNextAction();
+    void CheckRunOut();
 
     // The handlers the dispatcher routes to.
     void AttackActionHandler(const std::shared_ptr<ActionDetail>& actionDetail);
@@ -189,6 +198,11 @@ private:
     std::shared_ptr<game::net::FightModel> _lastFightData;
     int _turnNumber = 0;
     bool _isEndBattle = false;
+    bool _isCutShort = false;
+    // A next step asked for while one is being played (an action skipped or done at once) is played by the
+    // loop of the outer call, not by a deeper one: a long run of such turns must not grow the stack.
+    bool _isStepping = false;
+    bool _stepAgain = false;
     engine::Event<>::Token _startMoveToken = 0;
     engine::Ref<LineUpView> _subscribedLineUp;
     // Pet ids already reported missing for the action being played.

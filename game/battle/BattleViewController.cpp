@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "framework/core/ServiceLocator.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/IShopPhase.h"
+#include "game/battle/ResultViewController.h"
 #include "game/battle/ScreenServices.h"
 #include "game/net/PlayerData.h"
 #include "game/ui/GameConstant.h"
@@ -193,7 +195,7 @@ void BattleViewController::Update() {
     game::ui::ViewManager* views = game::ui::ViewManager::Instance();
     bool busy = views && views->IsPendingShowView();
     BattleManager* battle = Battle();
-    if ((battle && battle->IsEndBattle()) || busy) {
+    if ((battle && (battle->IsEndBattle() || battle->IsCutShort())) || busy) {
         return;
     }
     Pause();
@@ -314,6 +316,14 @@ void BattleViewController::OnShowSettingView() {
     }
 }
 
+void BattleViewController::OnUnfinishedFight() {
+    if (_isReturning) {
+        return;
+    }
+    _isUnfinished = true;
+    OnBackToShopView();
+}
+
 void BattleViewController::OnBackToShopView() {
     if (_isReturning) {
         return; // one way back at a time: a second would restart the bar and the tutorial's step
@@ -351,7 +361,17 @@ engine::Task<> BattleViewController::RunBackToShop() {
             }
             _refreshFailed = !refreshed;
         }
-        if (game::ui::ViewManager* views = game::ui::ViewManager::Instance()) {
+        // Without a result to say so, only the refreshed run tells whether the unfinished fight ended it.
+        if (_isUnfinished && !_refreshFailed) {
+            auto run = Run();
+            BattleManager* battle = Battle();
+            _runSummary =
+                run ? ResultViewController::EndedRunSummary(battle ? battle->LastFightData() : nullptr, *run)
+                    : nullptr;
+        }
+        if (_runSummary) {
+            engine::Log::Warning("The run ended with a fight that could not be shown");
+        } else if (game::ui::ViewManager* views = game::ui::ViewManager::Instance()) {
             co_await views->ReloadShopView(false);
         }
     }
@@ -362,8 +382,8 @@ engine::Task<> BattleViewController::RunBackToShop() {
     if (bar) {
         bar->SetProgressValue({}, 1.0f);
     }
-    if (BattleManager* after = Battle()) {
-        after->ResetBattleData();
+    if (BattleManager* after = Battle(); after && !_runSummary) {
+        after->ResetBattleData(); // the summary opens over the board, as after a result
     }
     if (!bar) {
         BackToShopView({});
@@ -371,6 +391,14 @@ engine::Task<> BattleViewController::RunBackToShop() {
 }
 
 void BattleViewController::BackToShopView(const std::string&) {
+    bool unfinished = std::exchange(_isUnfinished, false);
+    if (auto summary = std::exchange(_runSummary, nullptr)) {
+        // The run is over: no shop to go back to. The screen stays under the summary until the scene goes.
+        if (game::ui::ViewManager* views = game::ui::ViewManager::Instance()) {
+            views->StartRoutine(ShowRunSummary(std::move(summary)));
+        }
+        return;
+    }
     IShopPhase* shop = ScreenServices::ShopPhase();
     if (!shop || !shop->IsTutorial()) {
         TrackStartRoundEvent();
@@ -392,17 +420,19 @@ void BattleViewController::BackToShopView(const std::string&) {
     Close();
     if (game::ui::ViewManager* views = game::ui::ViewManager::Instance()) {
         views->ShowViewByName("shop_view");
-        if (_refreshFailed) {
+        bool refreshFailed = std::exchange(_refreshFailed, false);
+        if (refreshFailed) {
             // The shop shows the run as it was before the fight; the player's next action brings it up to
             // date.
-            _refreshFailed = false;
             engine::Log::Warning("The run could not be refreshed after the fight");
-            views->StartRoutine(TellRefreshFailed());
+        }
+        if (unfinished || refreshFailed) {
+            views->StartRoutine(TellAfterRoundStart(unfinished, refreshFailed));
         }
     }
 }
 
-engine::Routine BattleViewController::TellRefreshFailed() {
+engine::Routine BattleViewController::TellAfterRoundStart(bool unfinished, bool refreshFailed) {
     // After the round-start card: it clears the busy flag as it goes, which would unblock the shop under the
     // message.
     co_await engine::WaitUntil([] {
@@ -410,9 +440,44 @@ engine::Routine BattleViewController::TellRefreshFailed() {
         engine::GameObject* card = views ? views->TransactionScreen() : nullptr;
         return !card || !card->ActiveSelf();
     });
-    if (game::ui::ViewManager* views = game::ui::ViewManager::Instance()) {
-        views->ShowAlertText(RefreshFailedTextKey);
+    game::ui::ViewManager* views = game::ui::ViewManager::Instance();
+    if (!views) {
+        co_return;
     }
+    if (!unfinished) {
+        views->ShowAlertText(RefreshFailedTextKey);
+        co_return;
+    }
+    // One message after the other: the fight first, then why the shop may be behind.
+    views->ShowAlertText(UnfinishedFightTextKey, [refreshFailed] {
+        game::ui::ViewManager* after = game::ui::ViewManager::Instance();
+        if (after && refreshFailed) {
+            after->ShowAlertText(RefreshFailedTextKey);
+        }
+    });
+}
+
+engine::Routine BattleViewController::ShowRunSummary(std::shared_ptr<game::net::FightModel> summary) {
+    // After the bar has gone: it clears the busy flag as it hides, which would unblock the board under the
+    // message.
+    co_await engine::WaitUntil([] {
+        auto* bar = framework::core::ServiceLocator::Get<game::ui::LoadingProgressBar>("default");
+        return !bar || !bar->GetGameObject()->ActiveSelf();
+    });
+    game::ui::ViewManager* views = game::ui::ViewManager::Instance();
+    if (!views) {
+        co_return;
+    }
+    // The summary follows the message; it holds the busy flag from then on, as after a result.
+    views->ShowAlertText(UnfinishedFightTextKey, [summary] {
+        game::ui::ViewManager* after = game::ui::ViewManager::Instance();
+        if (auto* result = after ? after->GetViewByName<ResultViewController>("result_view") : nullptr) {
+            result->ShowRunSummary(summary);
+        } else {
+            engine::Log::Error("The scene has no result screen for the run's summary; going home");
+            game::ui::LoadingProgressBar::LoadSceneThroughBar("MainMenu");
+        }
+    });
 }
 
 void BattleViewController::TrackStartRoundEvent() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/Type.h"
 #include "engine/ui/Text.h"
+#include "game/net/FightModel.h"
 #include "game/ui/AlertDialog.h"
 #include "game/ui/IBattleView.h"
 #include "game/ui/NewToggle.h"
@@ -43,6 +45,9 @@ public:
     // board's reset; the bar's completion is BackToShopView.
     void OnBackToShopView();
     void BackToShopView(const std::string& hubId);
+    // The fight's turns ran out before the round's end: the same way back, with the run refreshed, to the
+    // next shop round or, when the refreshed run is over, to its summary; the player is told either way.
+    void OnUnfinishedFight();
 
     void TrackStartRoundEvent();
     void TrackShopPhaseEvent();
@@ -55,6 +60,8 @@ public:
 
     // Told in the shop when the run could not be refreshed after a fight.
     static constexpr const char* RefreshFailedTextKey = "battlescreen_refresh_failed";
+    // Told when a fight could not be played to its end.
+    static constexpr const char* UnfinishedFightTextKey = "battlescreen_fight_unfinished";
 
     // Scene set-up.
     struct Parts {
@@ -87,7 +94,8 @@ public:
 private:
     engine::Task<> RunBackToShop();
     // Started on the view manager, which outlives this screen's closing.
-    static engine::Routine TellRefreshFailed();
+    static engine::Routine TellAfterRoundStart(bool unfinished, bool refreshFailed);
+    static engine::Routine ShowRunSummary(std::shared_ptr<game::net::FightModel> summary);
     void SetToggleLooks();
     void Pause();
     game::ui::AlertDialog* PauseDialog() const;
@@ -106,6 +114,10 @@ private:
     bool _isReturning = false;
     // The run's refresh on the way back failed; told once the shop shows.
     bool _refreshFailed = false;
+    // The way back is for a fight that could not be played to its end.
+    bool _isUnfinished = false;
+    // That fight's run turned out to be over: the summary to show instead of the shop.
+    std::shared_ptr<game::net::FightModel> _runSummary;
 };
 
 MENAGERIE_TYPE(BattleViewController, "game::battle::BattleViewController", game::ui::ViewBase)

@@ -88,6 +88,48 @@ void ResultViewController::OnCheckWinGame() {
     }
 }
 
+void ResultViewController::ShowRunSummary(std::shared_ptr<game::net::FightModel> summary) {
+    _fightModel = std::move(summary);
+    if (auto* viewManager = game::ui::ViewManager::Instance()) {
+        viewManager->SetPendingShowViewStatus(true);
+        viewManager->HidePetDetail();
+    }
+    Show();
+    OnCheckWinGame();
+}
+
+std::shared_ptr<game::net::FightModel>
+ResultViewController::EndedRunSummary(const std::shared_ptr<game::net::FightModel>& lastFight,
+                                      const game::net::PlayerData& run) {
+    const auto& inventory = run.Inventory();
+    if (!inventory) {
+        return nullptr;
+    }
+    int cups = inventory->CupWon ? inventory->CupWon->Current : 0;
+    int maxCups = inventory->CupWon ? inventory->CupWon->Max : 0;
+    bool champion = maxCups > 0 && cups >= maxCups;
+    bool eliminated = inventory->Health && inventory->Health->Current <= 0;
+    if (!champion && !eliminated) {
+        return nullptr;
+    }
+    using game::net::Models::BattleData;
+    using game::net::Models::CombatantData;
+    auto summary = std::make_shared<game::net::FightModel>();
+    summary->Player = std::make_shared<CombatantData>(lastFight && lastFight->Player ? *lastFight->Player
+                                                                                     : CombatantData{});
+    if (!summary->Player->Formations) {
+        summary->Player->Formations = run.Formations();
+    }
+    summary->Opponent = lastFight ? lastFight->Opponent : nullptr;
+    summary->Battle =
+        std::make_shared<BattleData>(lastFight && lastFight->Battle ? *lastFight->Battle : BattleData{});
+    summary->Battle->CupAfter = cups;
+    summary->Battle->HealthAfter = inventory->Health ? inventory->Health->Current : 0;
+    summary->Battle->IsChampion = champion;
+    summary->Battle->IsElimination = eliminated;
+    return summary;
+}
+
 void ResultViewController::OnContinues() {
     game::ui::ViewManager* views = game::ui::ViewManager::Instance();
     if (views) {

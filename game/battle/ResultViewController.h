@@ -9,6 +9,7 @@
 #include "game/battle/WinGameView.h"
 #include "game/battle/WinRoundView.h"
 #include "game/net/FightModel.h"
+#include "game/net/PlayerData.h"
 #include "game/ui/IResultView.h"
 #include "game/ui/ViewBase.h"
 
@@ -22,6 +23,14 @@ public:
     void SetDataResult(std::shared_ptr<game::net::FightModel> fightModel) override;
     void AddListener() override;
     void OnCheckWinGame();
+    // The summary of a run that ended with a fight that could not be shown: the screen shows with the
+    // champion or eliminated summary of the given fight, without a round panel.
+    void ShowRunSummary(std::shared_ptr<game::net::FightModel> summary);
+    // The fight the summary of an ended run shows: the last fight's sides and rewards with the final cups
+    // and health of the run and its end; none while the run goes on.
+    static std::shared_ptr<game::net::FightModel>
+    EndedRunSummary(const std::shared_ptr<game::net::FightModel>& lastFight,
+                    const game::net::PlayerData& run);
     void OnContinues();
     void TrackMatchWonEvent();
     void TrackMatchLoseEvent();

@@ -1,5 +1,6 @@
 #include "game/tutorial/ScriptedFightStep.h"
 
+#include "engine/core/Log.h"
 #include "framework/core/ServiceLocator.h"
 #include "game/battle/BattleManager.h"
 #include "game/shop/LineUpShop.h"
@@ -89,7 +90,13 @@ engine::Task<> ScriptedFightStep::PlayLoadingView() {
         co_return;
     }
     if (!fight) {
-        GiveShopBack();
+        GiveShopBack("tutorial_fight_failed");
+        co_return;
+    }
+    if (!game::battle::BattleManager::CanPlayToItsEnd(*fight)) {
+        // Its playback would stop short of the result, and the tutorial would wait for it for good.
+        engine::Log::Warning("The scripted fight has no round's end; the shop is given back");
+        GiveShopBack("tutorial_fight_unfinished");
         co_return;
     }
     _fightModel = fight;
@@ -100,7 +107,7 @@ engine::Task<> ScriptedFightStep::PlayLoadingView() {
     }
 }
 
-void ScriptedFightStep::GiveShopBack() {
+void ScriptedFightStep::GiveShopBack(const char* textKey) {
     _isFighting = false;
     bool told = IsAlertShowing();
     // The bar would wait at half for a fight that is not coming, holding every tap.
@@ -114,7 +121,7 @@ void ScriptedFightStep::GiveShopBack() {
     // The bar's busy flag goes with it; an alert that is up keeps its own until it closes.
     if (!told) {
         SetBusy(false);
-        TellFailure("tutorial_fight_failed");
+        TellFailure(textKey);
     }
 }
 

@@ -17,8 +17,9 @@ namespace game::tutorial {
 // A step that ends in a fight the server simulates from the player's line-up against a fixed opponent team.
 // The go button starts it: the line-up goes, the transition bar runs to half while the simulation is asked
 // for and to full once it has come, and the fight then plays on the battle screen with the next step left
-// pending until the battle screen returns to the shop. A fight that does not come back gives the shop back:
-// the bar goes, the line-up shows again, the player is told, and the go button tries again.
+// pending until the battle screen returns to the shop. A fight that does not come back, or comes without the
+// round's end its playback needs, gives the shop back: the bar goes, the line-up shows again, the player is
+// told, and the go button tries again.
 class ScriptedFightStep : public TutorialStep {
 public:
     // The go button.
@@ -51,7 +52,7 @@ protected:
     virtual void OnFightFailed() {}
 
 private:
-    void GiveShopBack();
+    void GiveShopBack(const char* textKey);
 
     std::shared_ptr<game::net::FightModel> _fightModel;
     std::vector<std::string> _opponentTeam;

@@ -42,6 +42,7 @@ AlertDialog* PopupPrefabs::BuildAlertDialog(engine::Transform* parent) {
         UiFactory::CreateRect("Content", box->GetTransform(), {0, 0.3f}, {1, 1}, {0, 0}, {-80, -40});
     auto* content = textArea->AddComponent<engine::ui::Text>();
     content->SetFontSize(44);
+    content->SetColor(Color::White()); // the text's own dark grey does not read on the box
     content->SetAlignment(engine::world::TextAnchor::MiddleCenter);
     content->SetRaycastTarget(false);
     NewButton* ok = UiFactory::CreateButton("ConfirmButton", box->GetTransform(), Text("popup_ok", "OK"),

@@ -427,5 +427,99 @@ TEST_P(RunFailureTest, EveryCallOfTheRunFailingLeavesAWayOn) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, RunFailureTest, ::testing::Range(0, 7));
 
+// A fight reply that succeeds but holds no whole fight: no battle, no turns, or no round's end. The playback
+// runs out of turns, and the board is left as a result would leave it: the run refreshed, the next round's
+// shop (or the summary of a run that is over), the player told. The server applied each fight (the test moves
+// its round on, as the canned reply does not).
+TEST_F(RunRoadTest, AFightThatCannotBePlayedToItsEndLeadsOnAndIsTold) {
+    SetUpRun("VICTORY", 5, 10);
+    json whole = server.State("/fights").at(0);
+    json noTurns = whole;
+    noTurns["battle"]["turns"] = json::array();
+    json noEnd = whole;
+    json& turns = noEnd["battle"]["turns"];
+    turns.erase(std::remove_if(turns.begin(), turns.end(),
+                               [](const json& t) { return t.value("action_type", "") == "EndRound"; }),
+                turns.end());
+    ASSERT_FALSE(turns.empty());
+    struct Case {
+        const char* name;
+        json fight;
+        bool refreshFails;
+    };
+    const std::vector<Case> cases = {
+        {"data {}", json::object(), false},
+        {"a battle without turns", noTurns, false},
+        {"turns without the round's end", noEnd, false},
+        {"the refresh after it fails", noEnd, true},
+    };
+    EnterShop();
+    Buy(0);
+    const std::string fightPath = "/api/v1/battle/fight";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ShopReady());
+        int round = server.State("/player/inventory/round").get<int>();
+        int fights = Requests("POST", fightPath);
+        int refreshes = Requests("GET", "/api/v1/player/me");
+        server.SetReply("POST", fightPath, c.fight);
+        if (c.refreshFails) {
+            server.AddFailure("GET", "/api/v1/player/me", Failure::Of(Failure::Kind::ServerError));
+        }
+        Tap(Child(View(), "FightButton"));
+        ASSERT_TRUE(RunUntil([&] { return Requests("POST", fightPath) == fights + 1; }, 8));
+        server.SetState("/player/inventory/round", round + 1);
+        ASSERT_TRUE(RunUntil([] { return IsShown(BattleView()) && Battle()->IsInBattle(); }, 10));
+        ASSERT_TRUE(RunUntil([] { return AlertShows(English("battlescreen_fight_unfinished")); }, 30));
+        if (c.fight.empty()) {
+            Settle(0.5); // the alert has popped up
+            Screenshot("unfinished_fight_alert_over_the_shop");
+        }
+        EXPECT_TRUE(IsShown(View()));
+        EXPECT_FALSE(IsShown(BattleView()));
+        EXPECT_FALSE(Battle()->IsInBattle());
+        EXPECT_GT(Requests("GET", "/api/v1/player/me"), refreshes);
+        EXPECT_EQ(View()->RoundText()->GetText(), std::to_string(c.refreshFails ? round : round + 1));
+        if (c.refreshFails) {
+            // Then why the shop may be behind.
+            input.Tap(engine::Vector2{960, 540});
+            ASSERT_TRUE(RunUntil([] { return AlertShows(English("battlescreen_refresh_failed")); }, 3));
+            server.ClearFailures();
+        }
+        DismissAlert();
+        server.ClearReply("POST", fightPath);
+    }
+
+    // The shop takes input: a whole fight plays to its result and the run goes on.
+    ASSERT_TRUE(ShopReady());
+    FightToResult();
+    ASSERT_TRUE(ShopReady());
+    EXPECT_FALSE(IsShown(Alert()));
+
+    // The fight that ends the run: its summary, after the message, over the board.
+    Buy(1);
+    auto* energy = game::net::EnergySystem::Instance();
+    energy->SetEnergy(energy->MaxEnergy()); // five fights have spent it
+    int fights = Requests("POST", fightPath);
+    server.SetReply("POST", fightPath, noEnd);
+    Tap(Child(View(), "FightButton"));
+    ASSERT_TRUE(RunUntil([&] { return Requests("POST", fightPath) == fights + 1; }, 8));
+    server.SetState("/player/inventory/health/current", 0);
+    ASSERT_TRUE(RunUntil([] { return AlertShows(English("battlescreen_fight_unfinished")); }, 30));
+    Settle(0.5);
+    Screenshot("unfinished_fight_alert_over_the_board");
+    EXPECT_TRUE(IsShown(BattleView()));
+    EXPECT_FALSE(IsShown(View()));
+    input.Tap(engine::Vector2{960, 540}); // the summary holds the busy flag the alert lets go
+    ASSERT_TRUE(RunUntil([] { return !IsShown(Alert()) && Summary() && !Summary()->IsFading(); }, 5));
+    auto* lose = Result()->LoseGame();
+    ASSERT_TRUE(IsShown(lose));
+    EXPECT_EQ(lose->HealthText()->GetText(), "0");
+    EXPECT_TRUE(Logged("match_lost"));
+    Screenshot("unfinished_fight_run_summary");
+    server.ClearReply("POST", fightPath);
+    GoHome();
+}
+
 } // namespace
 } // namespace road_tests

@@ -18,7 +18,8 @@
 namespace road_tests {
 
 // Where the whole road may meet one failed request, which the player is told of and gets past.
-enum class Snag { None, SecondFight, ThirdFight, TierUp, ReRoll };
+// UnfinishedFight: the first fight comes back without the round's end its playback needs.
+enum class Snag { None, SecondFight, ThirdFight, TierUp, ReRoll, UnfinishedFight };
 
 // The "Tutorial" scene reached as a first run reaches it (no tutorial flag, a tap on the login screen),
 // played through pointer events against the local server.
@@ -262,6 +263,22 @@ protected:
         // Only a replay has a way out before the end; a first run stores no flag until then.
         EXPECT_EQ(IsShown(Tut()->HomeButton()), replay);
         EXPECT_EQ(engine::os::Preferences::GetInt("IsShowedTutorital", 0), replay ? 1 : 0);
+        if (snag == Snag::UnfinishedFight) {
+            json fight = server.State("/simulated_fights").at(0);
+            json& turns = fight["battle"]["turns"];
+            turns.erase(
+                std::remove_if(turns.begin(), turns.end(),
+                               [](const json& t) { return t.value("action_type", "") == "EndRound"; }),
+                turns.end());
+            server.SetReply("POST", "/api/v1/battle/simulate-fight", fight);
+            Tap(Step4()->GoButton());
+            ExpectToldAndDismiss("tutorial_fight_unfinished");
+            server.ClearReply("POST", "/api/v1/battle/simulate-fight");
+            EXPECT_FALSE(BattleShows());
+            EXPECT_TRUE(IsShown(LineUp()));
+            EXPECT_EQ(ActiveStep(), 4);
+            ASSERT_TRUE(IsShown(Step4()->GoButton()));
+        }
         Tap(Step4()->GoButton());
         WatchFightBackToShop(5);
         ASSERT_FALSE(HasFatalFailure());

@@ -56,19 +56,24 @@ TEST_F(TutorialRoadTest, TheSettingsReplayPlaysItAllAgainWithTheWayHomeShown) {
     EXPECT_EQ(Bodies("/battle/simulate-fight").size(), 3u);
 }
 
-// A request that fails once on the way is told, and the player still reaches the end.
+// A request that fails once on the way, or a fight that comes without its end, is told, and the player still
+// reaches the end (and, on a first run, the stored flag).
 class TutorialSnagTest : public TutorialFixture, public ::testing::WithParamInterface<Snag> {};
 
 TEST_P(TutorialSnagTest, TheRoadStillEndsInTheMainMenu) {
     PlayWholeRoad(GetParam());
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Tags().back(), "tut_dialogue_end");
-    EXPECT_EQ(Bodies("/battle/simulate-fight").size(),
-              GetParam() == Snag::SecondFight || GetParam() == Snag::ThirdFight ? 4u : 3u);
+    EXPECT_EQ(Bodies("/battle/simulate-fight").size(), GetParam() == Snag::SecondFight ||
+                                                               GetParam() == Snag::ThirdFight ||
+                                                               GetParam() == Snag::UnfinishedFight
+                                                           ? 4u
+                                                           : 3u);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRequest, TutorialSnagTest,
-                         ::testing::Values(Snag::SecondFight, Snag::ThirdFight, Snag::TierUp, Snag::ReRoll),
+                         ::testing::Values(Snag::SecondFight, Snag::ThirdFight, Snag::TierUp, Snag::ReRoll,
+                                           Snag::UnfinishedFight),
                          [](const ::testing::TestParamInfo<Snag>& info) {
                              switch (info.param) {
                              case Snag::SecondFight:
@@ -79,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(EachRequest, TutorialSnagTest,
                                  return std::string("TierUp");
                              case Snag::ReRoll:
                                  return std::string("ReRoll");
+                             case Snag::UnfinishedFight:
+                                 return std::string("UnfinishedFight");
                              default:
                                  return std::string("None");
                              }

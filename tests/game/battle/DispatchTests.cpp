@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "game/battle/ActionCompletion.h"
 #include "tests/game/battle/BoardFixture.h"
 
@@ -133,11 +134,73 @@ TEST_F(DispatchTest, AScheduledStepSurvivesAutoPlayOffButNotTheNextOne) {
     EXPECT_EQ(battle->TurnNumber(), 2);
 }
 
-TEST_F(DispatchTest, AFightWithoutTurnsOrWithoutAnEndStopsQuietly) {
-    Start(TwoPets(json::array()), true);
-    app->RunFor(2);
-    EXPECT_EQ(battle->TurnNumber(), 0);
-    EXPECT_FALSE(battle->IsEndBattle());
+TEST_F(DispatchTest, AFightWhoseTurnsRunOutBeforeTheEndLeavesTheBoardASecondAfterItsLastAction) {
+    auto closeUp = Turn("CloseUp", nullptr, json::array({Member("own", 0, 0, 5, 2)}));
+    struct Case {
+        const char* name;
+        json turns;
+        bool autoPlay;
+        int turnsPlayed;
+        bool cutShort;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"no turns, step mode", json::array(), false, 0, true},
+             {"no turns, auto-play", json::array(), true, 0, true},
+             {"no end, auto-play", json::array({closeUp, closeUp}), true, 2, true},
+             {"no end, step mode", json::array({closeUp}), false, 1, true},
+             {"with its end", json::array({closeUp, Turn("EndRound", nullptr, json::array())}), true, 2,
+              false},
+         }) {
+        SCOPED_TRACE(c.name);
+        battle->ResetBattleData();
+        Start(TwoPets(c.turns), c.autoPlay);
+        if (!c.autoPlay && c.turnsPlayed > 0) {
+            EXPECT_FALSE(battle->IsCutShort()); // the press for the last action is still to come
+            ASSERT_TRUE(PlayNext());
+        }
+        app->RunFor(2);
+        EXPECT_EQ(battle->TurnNumber(), c.turnsPlayed);
+        EXPECT_EQ(battle->IsCutShort(), c.cutShort);
+        EXPECT_EQ(battle->IsEndBattle(), !c.cutShort);
+        EXPECT_EQ(app->Logs().CountContaining("The fight's turns ran out before the round's end"),
+                  c.cutShort ? 1 : 0);
+        app->Logs().Clear();
+    }
+    // A reset takes back a way off the board that has not run yet.
+    battle->ResetBattleData();
+    Start(TwoPets(json::array()));
+    EXPECT_TRUE(battle->IsInvoking("LeaveUnfinishedBattle"));
+    battle->ResetBattleData();
+    EXPECT_FALSE(battle->IsCutShort());
+    EXPECT_FALSE(battle->IsInvoking("LeaveUnfinishedBattle"));
+}
+
+TEST_F(DispatchTest, AHundredThousandTurnsThatEndAtOncePlayFromOneLoop) {
+    // Turns without recipients, and pre-attacks without a sender in auto-play, each hand on to the next at
+    // once; so many in a row must neither deepen the stack nor stop the playback.
+    constexpr int count = 100000;
+    // Built as records rather than as a reply to decode, which alone would take most of the time.
+    auto fight = TwoPets(json::array({Turn("Dmg", nullptr, json::array()),
+                                      Turn("PreAttack", nullptr, json::array({Member("foe", 1, 0, 5, 2)})),
+                                      Turn("EndRound", nullptr, json::array())}));
+    ASSERT_NE(fight, nullptr);
+    auto& turns = *fight->Battle->Turns;
+    const auto skipped = turns[0];
+    const auto windUp = turns[1];
+    const auto end = turns[2];
+    turns.clear();
+    for (int i = 0; i < count; ++i) {
+        turns.push_back(i % 2 == 0 ? skipped : windUp);
+    }
+    turns.push_back(end);
+    engine::Log::SetStderrEnabled(false);
+    Start(fight, true);
+    engine::Log::SetStderrEnabled(true);
+    EXPECT_EQ(battle->TurnNumber(), count + 1);
+    EXPECT_EQ(battle->QueuedActions(), 0u);
+    EXPECT_TRUE(battle->IsEndBattle());
+    EXPECT_FALSE(battle->IsCutShort());
+    EXPECT_EQ(app->Logs().CountContaining("Dmg action cant found receipents"), count / 2);
 }
 
 } // namespace
