@@ -147,6 +147,39 @@ TEST_P(TutorialPetsFailureTest, TheNextTapAsksAgain) {
 
 INSTANTIATE_TEST_SUITE_P(EachFault, TutorialPetsFailureTest, ::testing::Range<size_t>(0, 7));
 
+// The steps find the scripted pets by name: a reply that lists them in another order still teaches the
+// purchase and the merge with the right cards.
+TEST_F(TutorialRoadTest, PetsListedInAnotherOrderStillLeadToTheMerge) {
+    EnterTutorial();
+    TapThrough(0);
+    ASSERT_TRUE(WaitStep(1));
+    server.SetReply("POST", "/api/v1/pet/genesis-by-name",
+                    PetsByName({"Scootie", "Woofle Squire", "Scootie"}));
+    TapDialogue();
+    ASSERT_TRUE(RunUntil([] { return Deck()->LstCards().size() == 3; }, 5));
+    server.ClearReply("POST", "/api/v1/pet/genesis-by-name"); // the merge asks the server itself
+    PlayFirstPurchases();
+}
+
+// A reply without one of the scripted pets is a failed request: told, nothing shown, and the next tap asks
+// again.
+TEST_F(TutorialRoadTest, PetsReplyMissingAPetIsToldAndAskedAgain) {
+    EnterTutorial();
+    TapThrough(0);
+    ASSERT_TRUE(WaitStep(1));
+    server.SetReply("POST", "/api/v1/pet/genesis-by-name", PetsByName({"Scootie", "Woofle Squire"}));
+    TapDialogue();
+    ASSERT_TRUE(RunUntil([] { return IsShown(Alert()) && !Alert()->IsHiding(); }, 5));
+    EXPECT_EQ(Alert()->Content(), English("tutorial_request_failed"));
+    EXPECT_TRUE(Deck()->LstCards().empty());
+    server.ClearReply("POST", "/api/v1/pet/genesis-by-name");
+    DismissAlert();
+    EXPECT_EQ(ActiveStep(), 1);
+    TapDialogue();
+    ASSERT_TRUE(RunUntil([] { return Deck()->LstCards().size() == 3; }, 5));
+    PlayFirstPurchases();
+}
+
 // Each fault of the first fight's simulation gives the shop back: a message, no bar, the line-up and the go
 // button again, and a second press that fights.
 class TutorialFightFailureTest : public TutorialFixture, public ::testing::WithParamInterface<size_t> {};
