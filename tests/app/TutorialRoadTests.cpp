@@ -180,6 +180,25 @@ TEST_F(TutorialRoadTest, PetsReplyMissingAPetIsToldAndAskedAgain) {
     PlayFirstPurchases();
 }
 
+// The same for the tier-up's pets: without Eliz, whom the next step sells the player, the tier-up is told as
+// failed and can be pressed again.
+TEST_F(TutorialRoadTest, TierUpReplyMissingAPetIsToldAndPressedAgain) {
+    PlayWholeRoad(Snag::None, 5);
+    ASSERT_FALSE(HasFatalFailure());
+    server.SetReply("POST", "/api/v1/pet/genesis-by-name",
+                    PetsByName({"Scootie", "Woofle Squire", "Woofle Squire"}));
+    Tap(Deck()->TierUpButton());
+    ASSERT_TRUE(RunUntil([] { return IsShown(Alert()) && !Alert()->IsHiding(); }, 6));
+    EXPECT_EQ(Alert()->Content(), English("tutorial_request_failed"));
+    server.ClearReply("POST", "/api/v1/pet/genesis-by-name");
+    DismissAlert();
+    EXPECT_EQ(ActiveStep(), 5);
+    ASSERT_TRUE(IsShown(Deck()->TierUpButton()));
+    Tap(Deck()->TierUpButton());
+    ASSERT_TRUE(RunUntil([] { return Deck()->LstCards().size() == 4; }, 5));
+    EXPECT_NE(CardNamed("Eliz"), nullptr);
+}
+
 // Each fault of the first fight's simulation gives the shop back: a message, no bar, the line-up and the go
 // button again, and a second press that fights.
 class TutorialFightFailureTest : public TutorialFixture, public ::testing::WithParamInterface<size_t> {};
