@@ -265,6 +265,35 @@ TEST_P(TutorialMergeFailureTest, TheCardComesBackAndMergesAgain) {
 
 INSTANTIATE_TEST_SUITE_P(EachFault, TutorialMergeFailureTest, ::testing::Range<size_t>(0, 7));
 
+// A merge answered with another pet than the one asked for is a failed merge too: the line-up keeps its
+// Scootie, and the same merge then goes through.
+TEST_F(TutorialRoadTest, AMergeAnsweredWithAnotherPetPutsTheCardBack) {
+    EnterTutorial();
+    TapThrough(0);
+    ASSERT_TRUE(WaitStep(1));
+    TapDialogue();
+    ASSERT_TRUE(RunUntil([] { return Deck()->LstCards().size() == 3; }, 5));
+    TapThrough(1);
+    ASSERT_TRUE(WaitStep(2));
+    Settle(2.2);
+    DragTo(CardPoint(BrightCard()), SlotPoint(0));
+    Idle();
+    ASSERT_TRUE(WaitStep(3));
+    server.SetReply("POST", "/api/v1/pet/genesis-by-name", PetsByName({"Woofle Squire"}));
+    DragTo(CardPoint(CardNamed("Scootie")), SlotPoint(0));
+    ASSERT_TRUE(RunUntil([] { return IsShown(Alert()) && !Alert()->IsHiding(); }, 6));
+    EXPECT_EQ(Alert()->Content(), English("shopscreen_request_failed"));
+    server.ClearReply("POST", "/api/v1/pet/genesis-by-name");
+    DismissAlert();
+    Idle();
+    EXPECT_EQ(NameIn(0), "Scootie");
+    EXPECT_EQ(TutorialMana(), 7);
+    ASSERT_NE(CardNamed("Scootie"), nullptr);
+    DragTo(CardPoint(CardNamed("Scootie")), SlotPoint(0));
+    ASSERT_TRUE(RunUntil([&] { return TutorialMana() == 4; }, 5));
+    EXPECT_EQ(NameIn(0), "Scootie");
+}
+
 // Each fault of the tier-up's and of the re-roll's request is told and leaves the way on: the tier-up can be
 // pressed again, the re-roll has cost its mana and the go button shows.
 class TutorialShopCallFailureTest : public TutorialFixture,
