@@ -82,7 +82,9 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR         the writable data folder\n"
            "  --game-url URL         the game server's base address (without \"/api/v1\")\n"
            "  --account-url URL      the account service's address\n"
-           "  --maintenance-url URL  the maintenance check's address\n"
+           "  --maintenance-url URL  the maintenance check's full address, path included (such as\n"
+           "                         http://127.0.0.1:8080/maintenance); without its path the client\n"
+           "                         waits for the network for ever\n"
            "  --deeplink URL         deliver a deep link (to this client, or to the one already running)\n"
            "  --log-file FILE        also write the log to FILE\n"
            "  -h, --help             print this help and exit\n";

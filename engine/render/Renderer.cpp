@@ -379,6 +379,11 @@ void Renderer::DrawTextPiece(const std::string& text, int size, bool bold, bool 
 
 void Renderer::DrawPlaceholder(const std::string& label, const Rect& s, const Color& c, const Rect* clip) {
     FillRect(s, Color(0.55f * c.r, 0.55f * c.g, 0.6f * c.b, 0.85f * c.a));
+    // A background over the whole screen without its picture is a plain fill: its name across the middle of
+    // every screen it stands behind, and a frame round the edge, would only be noise.
+    if (s.x <= 0 && s.y <= 0 && s.x + s.width >= _width && s.y + s.height >= _height) {
+        return;
+    }
     SDL_SetRenderDrawColor(_renderer, 240, 240, 240, Byte(c.a));
     SDL_FRect r{s.x, _height - s.y - s.height, s.width, s.height};
     SDL_RenderDrawRectF(BeforeSdl(), &r);

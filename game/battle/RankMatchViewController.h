@@ -1,10 +1,22 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/ui/ViewBase.h"
+
+namespace game::net {
+class NetworkManager;
+class PlayerModel;
+} // namespace game::net
+
+namespace game::ui {
+class AudioManager;
+class IScreenDataHolder;
+} // namespace game::ui
 
 namespace game::battle {
 
@@ -12,6 +24,12 @@ namespace game::battle {
 class RankMatchViewController : public game::ui::ViewBase {
 public:
     bool Initialize() override { return true; }
+
+    // The session's services, looked up on each use; none when missing.
+    game::ui::AudioManager* GetAudioManager() const;
+    game::ui::IScreenDataHolder* GetGameDataHolder() const;
+    game::net::NetworkManager* GetNetworkManager() const;
+    std::shared_ptr<game::net::PlayerModel> GetPlayerModel() const;
 
     void Reflect(engine::Visitor& visitor) override;
 

@@ -155,7 +155,8 @@ engine::Task<bool> ShopGameManager::MergePetTutorial(std::string fromPet, std::s
         co_return false;
     }
     std::shared_ptr<PetModel> merged = pets && !pets->empty() ? pets->front() : nullptr;
-    if (!merged || !target || !target->PetModel()) {
+    // Another pet than the one asked for would take the merged pet's place: as good as no reply.
+    if (!merged || merged->Name != targetBefore.Name || !target || !target->PetModel()) {
         engine::Log::Error("The tutorial merge of " + fromPet + " into " + toPet + " got no pet back");
         lineUp->RollBack();
         ShowRequestFailed();

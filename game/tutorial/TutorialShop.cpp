@@ -36,7 +36,7 @@ void TutorialShop::SetGold(int gold) {
     }
 }
 
-PetCardUI* TutorialShop::CardNamed(const std::string& name) {
+PetCardUI* TutorialShop::CardNamed(const std::string& name, size_t skip) {
     DeckController* deck = Deck();
     if (!deck) {
         return nullptr;
@@ -44,10 +44,37 @@ PetCardUI* TutorialShop::CardNamed(const std::string& name) {
     for (const auto& card : deck->LstCards()) {
         if (card && card->PetModel() && card->PetModel()->PetModelRes() &&
             card->PetModel()->PetModelRes()->Name == name) {
-            return card.Get();
+            if (skip == 0) {
+                return card.Get();
+            }
+            --skip;
         }
     }
     return nullptr;
+}
+
+bool TutorialShop::HoldsEveryPetAsked(const game::net::ModelList<game::net::Models::PetModel>& pets,
+                                      const game::net::ModelList<game::net::PetNameAndLevel>& asked) {
+    if (!pets || !asked) {
+        return false;
+    }
+    std::vector<bool> taken(pets->size(), false);
+    for (const auto& wanted : *asked) {
+        if (!wanted) {
+            continue;
+        }
+        bool found = false;
+        for (size_t i = 0; i < pets->size() && !found; ++i) {
+            const auto& pet = (*pets)[i];
+            if (!taken[i] && pet && pet->Name == wanted->Name) {
+                taken[i] = found = true;
+            }
+        }
+        if (!found) {
+            return false;
+        }
+    }
+    return true;
 }
 
 PetCardUI* TutorialShop::CardAt(size_t index) {

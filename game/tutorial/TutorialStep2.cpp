@@ -50,7 +50,8 @@ engine::Task<> TutorialStep2::AskForPets() {
     }
     _isRequesting = false;
     game::shop::DeckController* deck = _deckController.Get();
-    if (!pets || pets->empty() || !deck) {
+    // The next steps find their cards by these names: a reply without one of them is a failed one.
+    if (!TutorialShop::HoldsEveryPetAsked(pets, wanted) || !deck) {
         // The next tap asks again.
         TellFailure("tutorial_request_failed");
         co_return;

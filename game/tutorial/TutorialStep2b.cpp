@@ -26,6 +26,11 @@ std::vector<engine::GameObject*> SlotObjects() {
     return objects;
 }
 
+// The card the first purchase is made with: the second "Scootie" of the deck, wherever the server put it.
+game::shop::PetCardUI* SecondScootie() {
+    return TutorialShop::CardNamed("Scootie", 1);
+}
+
 } // namespace
 
 void TutorialStep2b::SetParts(HandDragHintAnim* handDragAnim, game::shop::DeckController* deck,
@@ -55,7 +60,7 @@ void TutorialStep2b::OnActivated() {
         StartRoutine(BlinkLineUpSlot(SlotObjects, [self] { return !self || self->_isBuyPetSuccess; }));
     Invoke("StopBlink", StopBlinkSeconds);
     if (HandDragHintAnim* hint = _handDragAnim.Get()) {
-        if (game::shop::PetCardUI* card = TutorialShop::CardAt(1)) {
+        if (game::shop::PetCardUI* card = SecondScootie()) {
             // To the one slot that will be open; the world origin when there is none.
             engine::Vector3 to{0, 0, 0};
             game::shop::LineUpShop* lineUp = TutorialShop::LineUp();
@@ -72,7 +77,7 @@ void TutorialStep2b::StopBlink() {
     _isBuyPetSuccess = true;
     SetBusy(false);
     StopRoutine(_blinkRoutine);
-    if (game::shop::PetCardUI* card = TutorialShop::CardAt(1)) {
+    if (game::shop::PetCardUI* card = SecondScootie()) {
         card->SetInteractable(true);
     }
     for (engine::GameObject* slot : SlotObjects()) {

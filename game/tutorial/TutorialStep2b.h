@@ -18,8 +18,8 @@ namespace game::tutorial {
 class HandDragHintAnim;
 
 // The first purchase: the line-up's slots blink for two seconds while nothing can be bought, then only the
-// second card can be dragged and only the first slot takes it. The purchase opens the other card and every
-// slot and moves on once it has cost enough.
+// second "Scootie" card can be dragged and only the first slot takes it. The purchase opens the other card
+// and every slot and moves on once it has cost enough.
 class TutorialStep2b : public TutorialStep, public engine::ui::IPointerDownHandler {
 public:
     void StopBlink();

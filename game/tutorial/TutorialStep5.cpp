@@ -133,7 +133,8 @@ engine::Task<> TutorialStep5::TierUpFlow() {
     }
     _isRequesting = false;
     game::shop::DeckController* deck = TutorialShop::Deck();
-    if (!pets || pets->empty() || !deck) {
+    // The next steps find their cards by these names: a reply without one of them is a failed one.
+    if (!TutorialShop::HoldsEveryPetAsked(pets, wanted) || !deck) {
         // Back to where the press found it, so it can be pressed again.
         if (game::shop::ShopGameManager* again = TutorialShop::Shop()) {
             again->TierInTutorial = 1;

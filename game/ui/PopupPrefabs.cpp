@@ -20,6 +20,8 @@ const Color kDim{0, 0, 0, 0.6f};
 const Color kBox{0.15f, 0.17f, 0.23f, 1};
 const Color kConfirm{0.22f, 0.56f, 0.32f, 1};
 const Color kCancel{0.62f, 0.24f, 0.22f, 1};
+// The texts on the dark box: the toolkit's default text colour is a dark grey that does not show on it.
+const Color kBoxText{0.96f, 0.96f, 0.98f, 1};
 
 std::string Text(const char* key, const char* fallback) {
     return UiFactory::Localized(key, fallback);
@@ -42,7 +44,7 @@ AlertDialog* PopupPrefabs::BuildAlertDialog(engine::Transform* parent) {
         UiFactory::CreateRect("Content", box->GetTransform(), {0, 0.3f}, {1, 1}, {0, 0}, {-80, -40});
     auto* content = textArea->AddComponent<engine::ui::Text>();
     content->SetFontSize(44);
-    content->SetColor(Color::White()); // the text's own dark grey does not read on the box
+    content->SetColor(kBoxText);
     content->SetAlignment(engine::world::TextAnchor::MiddleCenter);
     content->SetRaycastTarget(false);
     NewButton* ok = UiFactory::CreateButton("ConfirmButton", box->GetTransform(), Text("popup_ok", "OK"),
@@ -63,6 +65,7 @@ ConfirmDialog* PopupPrefabs::BuildConfirmDialog(engine::Transform* parent) {
         UiFactory::CreateRect("Content", box->GetTransform(), {0, 0.6f}, {1, 1}, {0, -10}, {-80, -20});
     auto* title = titleArea->AddComponent<engine::ui::Text>();
     title->SetFontSize(48);
+    title->SetColor(kBoxText);
     title->SetAlignment(engine::world::TextAnchor::MiddleCenter);
     title->SetRaycastTarget(false);
     GameObject* descriptionArea =

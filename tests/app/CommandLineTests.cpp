@@ -51,4 +51,15 @@ TEST(CommandLineTest, UsageListsExactlyTheOptionsTheParserTakes) {
     EXPECT_EQ(listed, 9u); // "-h, --help" starts with a single dash
 }
 
+// An address without its path leaves the client waiting for the network: the help says the path belongs to
+// it.
+TEST(CommandLineTest, UsageSaysTheMaintenanceAddressIncludesItsPath) {
+    const std::string usage = app::CommandLine::Usage();
+    size_t at = usage.find("--maintenance-url");
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = usage.substr(at, usage.find("\n  --", at) - at);
+    EXPECT_NE(line.find("full address"), std::string::npos) << line;
+    EXPECT_NE(line.find("/maintenance"), std::string::npos) << line;
+}
+
 } // namespace

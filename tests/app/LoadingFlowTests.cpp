@@ -2,6 +2,7 @@
 
 #include "PngPixels.h"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -78,6 +79,29 @@ TEST_F(LoadingFlowTest, TheClientGoesFromTheSplashThroughTheBarToTheMainMenu) {
     EXPECT_FALSE(bar->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(app->Logs().ContainsExact("Scene loaded: MainMenu"));
     EXPECT_EQ(app->Logs().Count(engine::LogLevel::Error), 0);
+}
+
+// The loader screen's background has no picture in the shipped data: it draws as a plain fill, without the
+// missing picture's name across the middle of the screen.
+TEST_F(LoadingFlowTest, TheLoaderScreenBackgroundDrawsNoPlaceholderLabel) {
+    engine::ui::Screen::SetSize(1920, 1080);
+    app->LoadScene("Loading");
+    ASSERT_TRUE(app->RunUntil(
+        [] {
+            auto* loader = engine::FindObjectOfType<game::ui::LoadingSceneController>();
+            return loader && loader->GetGameObject()->ActiveInHierarchy();
+        },
+        5));
+    app->RunFor(0.5);
+    const char* keep = std::getenv("MENAGERIE_SCREENSHOTS");
+    const std::string shot = (keep && *keep ? std::string(keep) : folder.Path()) + "/loader_screen.png";
+    ASSERT_TRUE(engine::render::Renderer::CaptureScreen(shot));
+    // The band across the middle, where a placeholder puts its label, is one colour.
+    const SDL_Color fill = PixelAt(shot, 960, 520);
+    int other = app_tests::CountPixels(shot, 560, 500, 1360, 580, [&](SDL_Color c) {
+        return std::abs(c.r - fill.r) > 8 || std::abs(c.g - fill.g) > 8 || std::abs(c.b - fill.b) > 8;
+    });
+    EXPECT_EQ(other, 0) << shot;
 }
 
 // The run-long services are built by the first "Loading" scene only: a logout loads it again.

@@ -119,6 +119,34 @@ protected:
         }
         return nullptr;
     }
+    // The one card the step lets the player drag (drawn bright), or none.
+    static game::shop::PetCardUI* BrightCard() {
+        for (const auto& card : Deck()->LstCards()) {
+            if (card && card->Enabled()) {
+                return card.Get();
+            }
+        }
+        return nullptr;
+    }
+    // Shop records of catalogue pets by name, as the pets-by-name request answers them, for a canned reply.
+    json PetsByName(const std::vector<std::string>& names) {
+        json pets = json::array();
+        for (const std::string& name : names) {
+            for (const json& genesis : server.State("/pet_genesis")) {
+                if (genesis.value("name", "") == name) {
+                    json pet = genesis;
+                    pet.erase("effect_descriptions");
+                    pet["id"] = "canned-" + std::to_string(pets.size());
+                    pet["level"] = 1;
+                    pet["shop_slot"] = static_cast<int>(pets.size());
+                    pet["frozen"] = false;
+                    pets.push_back(std::move(pet));
+                    break;
+                }
+            }
+        }
+        return {{"pet_genesis", pets}};
+    }
     engine::Vector2 CardPoint(game::shop::PetCardUI* card) {
         return testing_support::InputDriver::PointOf(card->GetGameObject());
     }
@@ -146,6 +174,11 @@ protected:
         EXPECT_EQ(TutorialMana(), 10);
         TapDialogue(); // finishes the page and asks for the pets
         ASSERT_TRUE(RunUntil([] { return Deck() && Deck()->LstCards().size() == 3; }, 5));
+        PlayFirstPurchases();
+    }
+    // From the pets shown on step 2 to step 4: the bright card bought, the other Scootie merged onto it and
+    // Woofle Squire bought.
+    void PlayFirstPurchases() {
         TapThrough(1);
         ASSERT_TRUE(WaitStep(2));
         Settle(2.2); // the slots blink for 2 s, every card locked
@@ -154,19 +187,23 @@ protected:
             Settle(0.5); // the hand half way along its drag
             Screenshot("tutorial_buy_hint");
         }
-        DragTo(CardPoint(Deck()->LstCards()[1].Get()), SlotPoint(0));
+        ASSERT_NE(BrightCard(), nullptr);
+        DragTo(CardPoint(BrightCard()), SlotPoint(0));
         Idle();
         EXPECT_EQ(TutorialMana(), 7);
+        EXPECT_EQ(NameIn(0), "Scootie");
         ASSERT_TRUE(WaitStep(3));
         ASSERT_TRUE(PageTyped());
         if (takeShots) {
             Settle(0.5);
             Screenshot("tutorial_merge_hint");
         }
+        ASSERT_NE(CardNamed("Scootie"), nullptr);
         DragTo(CardPoint(CardNamed("Scootie")), SlotPoint(0));
         ASSERT_TRUE(RunUntil([&] { return TutorialMana() == 4; }, 5));
         Idle();
         EXPECT_EQ(ActiveStep(), 3); // 4 mana left: the step waits for the next purchase
+        ASSERT_NE(CardNamed("Woofle Squire"), nullptr);
         DragTo(CardPoint(CardNamed("Woofle Squire")), SlotPoint(1));
         Idle();
         EXPECT_EQ(TutorialMana(), 1);

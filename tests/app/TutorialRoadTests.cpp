@@ -154,6 +154,58 @@ TEST_P(TutorialPetsFailureTest, TheNextTapAsksAgain) {
 
 INSTANTIATE_TEST_SUITE_P(EachFault, TutorialPetsFailureTest, ::testing::Range<size_t>(0, 7));
 
+// The steps find the scripted pets by name: a reply that lists them in another order still teaches the
+// purchase and the merge with the right cards.
+TEST_F(TutorialRoadTest, PetsListedInAnotherOrderStillLeadToTheMerge) {
+    EnterTutorial();
+    TapThrough(0);
+    ASSERT_TRUE(WaitStep(1));
+    server.SetReply("POST", "/api/v1/pet/genesis-by-name",
+                    PetsByName({"Scootie", "Woofle Squire", "Scootie"}));
+    TapDialogue();
+    ASSERT_TRUE(RunUntil([] { return Deck()->LstCards().size() == 3; }, 5));
+    server.ClearReply("POST", "/api/v1/pet/genesis-by-name"); // the merge asks the server itself
+    PlayFirstPurchases();
+}
+
+// A reply without one of the scripted pets is a failed request: told, nothing shown, and the next tap asks
+// again.
+TEST_F(TutorialRoadTest, PetsReplyMissingAPetIsToldAndAskedAgain) {
+    EnterTutorial();
+    TapThrough(0);
+    ASSERT_TRUE(WaitStep(1));
+    server.SetReply("POST", "/api/v1/pet/genesis-by-name", PetsByName({"Scootie", "Woofle Squire"}));
+    TapDialogue();
+    ASSERT_TRUE(RunUntil([] { return IsShown(Alert()) && !Alert()->IsHiding(); }, 5));
+    EXPECT_EQ(Alert()->Content(), English("tutorial_request_failed"));
+    EXPECT_TRUE(Deck()->LstCards().empty());
+    server.ClearReply("POST", "/api/v1/pet/genesis-by-name");
+    DismissAlert();
+    EXPECT_EQ(ActiveStep(), 1);
+    TapDialogue();
+    ASSERT_TRUE(RunUntil([] { return Deck()->LstCards().size() == 3; }, 5));
+    PlayFirstPurchases();
+}
+
+// The same for the tier-up's pets: without Eliz, whom the next step sells the player, the tier-up is told as
+// failed and can be pressed again.
+TEST_F(TutorialRoadTest, TierUpReplyMissingAPetIsToldAndPressedAgain) {
+    PlayWholeRoad(Snag::None, 5);
+    ASSERT_FALSE(HasFatalFailure());
+    server.SetReply("POST", "/api/v1/pet/genesis-by-name",
+                    PetsByName({"Scootie", "Woofle Squire", "Woofle Squire"}));
+    Tap(Deck()->TierUpButton());
+    ASSERT_TRUE(RunUntil([] { return IsShown(Alert()) && !Alert()->IsHiding(); }, 6));
+    EXPECT_EQ(Alert()->Content(), English("tutorial_request_failed"));
+    server.ClearReply("POST", "/api/v1/pet/genesis-by-name");
+    DismissAlert();
+    EXPECT_EQ(ActiveStep(), 5);
+    ASSERT_TRUE(IsShown(Deck()->TierUpButton()));
+    Tap(Deck()->TierUpButton());
+    ASSERT_TRUE(RunUntil([] { return Deck()->LstCards().size() == 4; }, 5));
+    EXPECT_NE(CardNamed("Eliz"), nullptr);
+}
+
 // Each fault of the first fight's simulation gives the shop back: a message, no bar, the line-up and the go
 // button again, and a second press that fights.
 class TutorialFightFailureTest : public TutorialFixture, public ::testing::WithParamInterface<size_t> {};
@@ -219,6 +271,35 @@ TEST_P(TutorialMergeFailureTest, TheCardComesBackAndMergesAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFault, TutorialMergeFailureTest, ::testing::Range<size_t>(0, 7));
+
+// A merge answered with another pet than the one asked for is a failed merge too: the line-up keeps its
+// Scootie, and the same merge then goes through.
+TEST_F(TutorialRoadTest, AMergeAnsweredWithAnotherPetPutsTheCardBack) {
+    EnterTutorial();
+    TapThrough(0);
+    ASSERT_TRUE(WaitStep(1));
+    TapDialogue();
+    ASSERT_TRUE(RunUntil([] { return Deck()->LstCards().size() == 3; }, 5));
+    TapThrough(1);
+    ASSERT_TRUE(WaitStep(2));
+    Settle(2.2);
+    DragTo(CardPoint(BrightCard()), SlotPoint(0));
+    Idle();
+    ASSERT_TRUE(WaitStep(3));
+    server.SetReply("POST", "/api/v1/pet/genesis-by-name", PetsByName({"Woofle Squire"}));
+    DragTo(CardPoint(CardNamed("Scootie")), SlotPoint(0));
+    ASSERT_TRUE(RunUntil([] { return IsShown(Alert()) && !Alert()->IsHiding(); }, 6));
+    EXPECT_EQ(Alert()->Content(), English("shopscreen_request_failed"));
+    server.ClearReply("POST", "/api/v1/pet/genesis-by-name");
+    DismissAlert();
+    Idle();
+    EXPECT_EQ(NameIn(0), "Scootie");
+    EXPECT_EQ(TutorialMana(), 7);
+    ASSERT_NE(CardNamed("Scootie"), nullptr);
+    DragTo(CardPoint(CardNamed("Scootie")), SlotPoint(0));
+    ASSERT_TRUE(RunUntil([&] { return TutorialMana() == 4; }, 5));
+    EXPECT_EQ(NameIn(0), "Scootie");
+}
 
 // Each fault of the tier-up's and of the re-roll's request is told and leaves the way on: the tier-up can be
 // pressed again, the re-roll has cost its mana and the go button shows.

@@ -422,6 +422,29 @@ TEST(RenderTest, MissingSpriteIsAValidPlaceholderAndFilesLoadByName) {
     EXPECT_EQ(dot->GetTexture()->Pixels()[1], 200);
 }
 
+// A picture missing from a full-screen background draws as a plain fill; any other keeps its name and frame.
+TEST(RenderTest, OnlyAFullScreenPlaceholderDrawsWithoutItsLabel) {
+    testing_support::TestApp app;
+    testing_support::InputDriver input(app, 400, 200);
+    auto* canvasObject = GameObject::CreateWith<ui::RectTransform>("Canvas");
+    canvasObject->AddComponent<ui::Canvas>();
+    auto image = [&](float x, float y, float w, float h, const char* sprite) {
+        auto* rt = UiPanel(canvasObject->GetTransform(), x, y, w, h);
+        rt->SetPivot({0, 0});
+        rt->SetAnchoredPosition({x, y});
+        auto* img = rt->GetGameObject()->AddComponent<ui::Image>();
+        img->SetSprite(world::SpriteLibrary::Get(sprite));
+        img->SetColor({0.3f, 0.3f, 0.3f, 1}); // a dark fill, so the white label and frame stand out
+    };
+    image(0, 0, 400, 200, "missing_background");
+    image(250, 20, 140, 60, "missing_icon"); // the lower right corner
+    auto renderer = render::Renderer::CreateOffscreen(400, 200);
+    std::string path = Shot(*renderer, "menagerie_placeholders.png");
+    EXPECT_EQ(CountBright(path, 0, 0, 240, 200), 0); // the background: no label, no frame
+    EXPECT_EQ(CountBright(path, 0, 0, 400, 110), 0);
+    EXPECT_GT(CountBright(path, 250, 120, 390, 180), 0); // the icon: its name and frame
+}
+
 TEST(RenderTest, OversizedOrDamagedImagesAreRefusedBeforeDecoding) {
     // A PNG header announcing 100000 x 100000 pixels.
     std::vector<uint8_t> png = {0x89, 'P', 'N', 'G',  0x0D, 0x0A, 0x1A, 0x0A, 0,    0, 0, 13, 'I', 'H', 'D',

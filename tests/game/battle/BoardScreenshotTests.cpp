@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <iostream>
+
 #include "engine/render/Renderer.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/Camera.h"
@@ -62,6 +65,58 @@ TEST_F(BoardScreenshotTest, TheBoardInTheMiddleOfAFightShowsBothLineUpsTheirNumb
     }
     RecordProperty("screenshot", path);
     std::cout << "Board screenshot: " << path << "\n";
+}
+
+// The stand-in server's own scenario, as `./run.sh` plays it: its pictures come at the size of real art, so a
+// figure's picture spans the width its figure was laid out for (at least its level bar's), not a square a
+// third of a unit wide.
+TEST_F(BoardScreenshotTest, TheDefaultScenarioFiguresAreDrawnAtTheirLaidOutSize) {
+    std::string error;
+    ASSERT_TRUE(server.LoadScenarioFile(localserver::LocalServer::ScenarioPath("default.json"), &error))
+        << error;
+    server.SetState("/auth/game_id", kGameId);
+    auto fight = FetchFight();
+    ASSERT_NE(fight, nullptr);
+    battle->InitBattleData(fight);
+    ASSERT_TRUE(Play([&] { return battle->IsReadyStart(); }, 20));
+    app.RunFor(1);
+    const char* keep = std::getenv("MENAGERIE_SCREENSHOTS");
+    const std::string path =
+        (keep && *keep ? std::string(keep) + "/" : ::testing::TempDir()) + "default-scenario-board.png";
+    ASSERT_TRUE(engine::render::Renderer::CaptureScreen(path, &error)) << error;
+    auto image = engine::world::Texture::LoadFile(path, &error);
+    ASSERT_NE(image, nullptr) << error;
+    engine::world::Camera* camera = board.camera;
+    int figures = 0;
+    for (int team : {0, 1}) {
+        for (const auto& pet : team == 0 ? *fight->Player->Formations : *fight->Opponent->Formations) {
+            game::battle::PetView* view = pet && pet->Id ? Figure(*pet->Id, team) : nullptr;
+            ASSERT_NE(view, nullptr);
+            ++figures;
+            // The picture's drawn width: the run of the picture's colour through the figure's centre.
+            engine::Vector3 centre = camera->WorldToScreenPoint(view->MainAvatarTrans()->Position());
+            engine::Color c = PixelAt(*image, centre);
+            auto same = [&](float x) {
+                engine::Color p = PixelAt(*image, {x, centre.y, 0});
+                return std::abs(p.r - c.r) < 0.02f && std::abs(p.g - c.g) < 0.02f &&
+                       std::abs(p.b - c.b) < 0.02f;
+            };
+            float left = centre.x, right = centre.x;
+            while (left > 0 && same(left - 1)) {
+                --left;
+            }
+            while (right < image->Width() - 1 && same(right + 1)) {
+                ++right;
+            }
+            engine::Vector3 unitA = camera->WorldToScreenPoint({0, 0, 0});
+            engine::Vector3 unitB = camera->WorldToScreenPoint({1, 0, 0});
+            float pixelsPerUnit = unitB.x - unitA.x;
+            std::cout << *pet->Id << ": " << (right - left + 1) / pixelsPerUnit << " units\n";
+            EXPECT_GE((right - left + 1) / pixelsPerUnit, 1.0f) << *pet->Id;
+        }
+    }
+    EXPECT_GT(figures, 0);
+    std::cout << "Default scenario board: " << path << "\n";
 }
 
 } // namespace

@@ -7,7 +7,13 @@
 #include "framework/core/ServiceLocator.h"
 #include "game/battle/BattleBindings.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/PetSimulateClickSelect.h"
+#include "game/battle/RankMatchViewController.h"
 #include "game/battle/SimulateTeamViewController.h"
+#include "game/net/NetworkManager.h"
+#include "game/net/PlayerManager.h"
+#include "game/ui/AudioManager.h"
+#include "game/ui/PetIndexItem.h"
 #include "game/ui/SettingViewController.h"
 #include "game/ui/SettingsViewPrefab.h"
 #include "game/ui/UiFactory.h"
@@ -68,6 +74,19 @@ protected:
         views->AddView(settings);
         app.Step(2);
     }
+    // A pet entry of the picking list showing `pet`, with its pick component; started by the next frame.
+    game::battle::PetSimulateClickSelect* AddPetEntry(const std::string& pet) {
+        engine::GameObject* entry = game::ui::UiFactory::CreateRect(
+            "PetEntry", view->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -400}, {120, 120});
+        entry->AddComponent<engine::ui::Image>();
+        auto* item = entry->AddComponent<game::ui::PetIndexItem>();
+        item->SetItemData(PetNamed(pet));
+        auto* pick = entry->AddComponent<game::battle::PetSimulateClickSelect>();
+        pick->SetPetIndexItem(item);
+        app.Step(2);
+        return pick;
+    }
+
     void TearDown() override {
         game::battle::BattleBindings::Uninstall();
         framework::core::ServiceLocator::Clear();
@@ -116,6 +135,52 @@ TEST_F(SimulateTeamTest, PetsGoToTheFirstSelectedSlotOfTheFirstTeam) {
     views->ShowSettingView();
     settings->OnClose();
     EXPECT_TRUE(engine::FindObjectsOfType<game::battle::BattleManager>(true).empty());
+}
+
+TEST_F(SimulateTeamTest, TappingAPetEntryPutsItsPetIntoTheSelectedSlot) {
+    view->Show();
+    game::battle::PetSimulateClickSelect* pick = AddPetEntry("Scootie");
+    EXPECT_EQ(pick->SimulateTeamView(), view);
+    input.Tap(toggles[4]->GetGameObject());
+    input.Tap(pick->GetGameObject());
+    ASSERT_NE(slots[4]->GetPet(), nullptr);
+    EXPECT_EQ(slots[4]->GetPet()->Name, "Scootie");
+    for (int s : {0, 1, 2, 3, 5}) {
+        EXPECT_EQ(slots[s]->GetPet(), nullptr) << s;
+    }
+}
+
+TEST_F(SimulateTeamTest, WithoutTheSimulationScreenATapOnAPetEntryDoesNothing) {
+    // The name belongs to another kind of screen: it is not taken for the simulation screen.
+    view->SetViewName("simulate_team_old");
+    settings->SetViewName("simulate_team");
+    view->Show();
+    game::battle::PetSimulateClickSelect* pick = AddPetEntry("Scootie");
+    EXPECT_EQ(pick->SimulateTeamView(), nullptr);
+    input.Tap(toggles[0]->GetGameObject());
+    input.Tap(pick->GetGameObject());
+    for (auto* slot : slots) {
+        EXPECT_EQ(slot->GetPet(), nullptr);
+    }
+}
+
+TEST(RankMatchViewControllerTest, AccessorsGiveTheSessionServicesOrNone) {
+    testing_support::TestApp app;
+    auto* rank =
+        engine::GameObject::Create("RankMatch")->AddComponent<game::battle::RankMatchViewController>();
+    EXPECT_EQ(rank->GetAudioManager(), nullptr);
+    EXPECT_EQ(rank->GetGameDataHolder(), nullptr);
+    EXPECT_EQ(rank->GetNetworkManager(), nullptr);
+    EXPECT_EQ(rank->GetPlayerModel(), nullptr);
+    auto players = std::make_shared<game::net::PlayerManager>();
+    auto profile = std::make_shared<game::net::PlayerModel>();
+    players->SetPlayerModel(profile);
+    framework::core::ServiceLocator::Add<game::net::PlayerManager>(players, true, "default");
+    auto* audio = engine::GameObject::Create("Audio")->AddComponent<game::ui::AudioManager>();
+    framework::core::ServiceLocator::Add<game::ui::AudioManager>(audio, true, "default");
+    EXPECT_EQ(rank->GetPlayerModel(), profile);
+    EXPECT_EQ(rank->GetAudioManager(), audio);
+    framework::core::ServiceLocator::Clear();
 }
 
 } // namespace
