@@ -381,7 +381,21 @@ engine::Task<void> ShopViewController::RequestFight() {
     if (shop) {
         fight = co_await shop->FightRound();
     }
+    if (!self) {
+        co_return;
+    }
     _fightModel = fight;
+    _runOver = false;
+    if (!fight && (shop = ShopGameManager::Instance()) && !shop->IsTutorial) {
+        // The run as the server has it tells whether the fight was refused because the run has ended (or a
+        // lost reply ended it): then the shop is no way on, a new match is.
+        co_await shop->GetPlayerData();
+        if (!self) {
+            co_return;
+        }
+        auto player = Player();
+        _runOver = player && player->IsRunOver();
+    }
     // Whatever came back the bar runs to its end: with a fight it opens the versus screen, without one it
     // gives the shop back.
     if ((bar = Bar())) {
@@ -433,7 +447,23 @@ engine::Routine ShopViewController::ShowFightFailure() {
         game::ui::LoadingProgressBar* bar = Bar();
         return !bar || !bar->GetGameObject()->ActiveSelf();
     });
-    if (ViewManager* views = ViewManager::Instance()) {
+    ViewManager* views = ViewManager::Instance();
+    if (!views) {
+        co_return;
+    }
+    if (_runOver) {
+        engine::Ref<ShopViewController> self(this);
+        views->ShowAlertText(
+            RunOverTextKey,
+            [self] {
+                if (self) {
+                    self->GoHome();
+                } else {
+                    engine::SceneManager::LoadScene("MainMenu");
+                }
+            },
+            false);
+    } else {
         views->ShowAlertText(FightFailedTextKey);
     }
 }
