@@ -79,8 +79,12 @@ void NetworkManager::SetSessionEndedHandler(SessionEndedHandler handler) {
 
 void NetworkManager::OnSessionEnded() {
     if (_loginsRunning > 0) {
-        engine::Log::Info("[Network] The game server refused the new session; the login fails");
+        // The login's own call was refused: that login fails and reports it, with the credentials it had.
+        engine::Log::Info("[Network] The game server refused a call of the login; the login fails");
         return;
+    }
+    if (auto player = Player()) {
+        player->accessToken.reset();
     }
     engine::Log::Warning("[Network] The game server no longer knows the session; back to the login");
     SessionEndedHandler handler;

@@ -148,7 +148,8 @@ private:
     static void ShowAlertText(const std::string& message);
     engine::Task<void> RunAuthCallback(std::string base);
     engine::Task<void> RunWebToken(std::string token);
-    // The game server rejected the session's token (the request session has forgotten it already).
+    // The game server rejected the session's current token: outside a login the session has ended, the
+    // token is forgotten and the shell takes the player back to the login.
     void OnSessionEnded();
 
     std::string _gameplayUrl;

@@ -32,13 +32,13 @@ void PlayerRequestSession::TokenRejected(const std::string& token) {
     if (!players || !players->Player()) {
         return;
     }
-    // Only the current token ends the session: the other replies in flight with it find it gone, and a reply
-    // to a token that a new login has replaced says nothing about the new one.
-    std::optional<std::string>& current = players->Player()->accessToken;
+    // Only the current token ends the session (whoever ends it forgets the token, so the other replies in
+    // flight with it find it gone); a reply to a token that a new login has replaced says nothing about the
+    // new one.
+    const std::optional<std::string>& current = players->Player()->accessToken;
     if (!current || current->empty() || *current != token) {
         return;
     }
-    current.reset();
     if (_onEnded) {
         _onEnded();
     }

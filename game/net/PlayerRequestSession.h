@@ -9,8 +9,9 @@
 namespace game::net {
 
 // The request layer's view of the session: the access token of the PlayerManager service "default", which
-// goes only to the game server and the account service. When the game server rejects that token the session
-// has ended: the token is forgotten and onEnded runs, once for the token however many replies reject it.
+// goes only to the game server and the account service. When the game server rejects that very token,
+// onEnded runs; it forgets the token when it ends the session, so that happens once however many replies
+// reject it.
 class PlayerRequestSession : public IRequestSession {
 public:
     PlayerRequestSession(std::string gameplayUrl, std::string sdkUrl, std::function<void()> onEnded = {});
