@@ -115,6 +115,9 @@ public:
     engine::Task<std::shared_ptr<LevelUpPetModel>> MergePet(Text fromPet, Text toPet, bool isFromShop,
                                                             std::int32_t shopSlot);
     engine::Task<std::shared_ptr<FightModel>> FightRound();
+    // The last FightRound was answered with a refusal ("success" false), not lost on the way: the server
+    // has not played it, and the run as it has it says why.
+    bool LastFightRefused() const { return _lastFightRefused; }
     engine::Task<std::shared_ptr<FightModel>> SimulateTeam(ModelList<PetNameAndLevel> team1,
                                                            ModelList<PetNameAndLevel> team2);
     engine::Task<std::shared_ptr<StartRoundModel>> GetStartRoundAction();
@@ -162,6 +165,7 @@ private:
     // Logins under way: a 401 inside one fails that login, which reports itself, instead of ending a
     // session that has not begun (and starting the login again, for ever).
     int _loginsRunning = 0;
+    bool _lastFightRefused = false;
 };
 
 } // namespace game::net

@@ -16,6 +16,7 @@
 #include "game/battle/LoseEnergyObj.h"
 #include "game/net/EnergyHubDetail.h"
 #include "game/net/EnergySystem.h"
+#include "game/net/NetworkManager.h"
 #include "game/net/WireCodec.h"
 #include "game/net/responses/StartRoundModel.h"
 #include "game/shop/CharmSlotGamePlay.h"
@@ -386,9 +387,11 @@ engine::Task<void> ShopViewController::RequestFight() {
     }
     _fightModel = fight;
     _runOver = false;
-    if (!fight && (shop = ShopGameManager::Instance()) && !shop->IsTutorial) {
-        // The run as the server has it tells whether the fight was refused because the run has ended (or a
-        // lost reply ended it): then the shop is no way on, a new match is.
+    auto* network = ServiceLocator::Get<game::net::NetworkManager>("default");
+    if (!fight && network && network->LastFightRefused() && (shop = ShopGameManager::Instance()) &&
+        !shop->IsTutorial) {
+        // The run as the server has it tells whether the fight was refused because the run has ended: then
+        // the shop is no way on, a new match is.
         co_await shop->GetPlayerData();
         if (!self) {
             co_return;
