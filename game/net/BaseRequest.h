@@ -30,6 +30,9 @@ public:
     virtual HTTPType Type() const { return HTTPType::Get; }
     // Whether the session's bearer token goes with this request (to a server that may receive it).
     virtual bool CarriesToken() const { return true; }
+    // Whether the game server answers it: its 401 means the server no longer knows the session (the
+    // account service's 401s belong to its own logins).
+    virtual bool IsGameServerCall() const { return false; }
 
     virtual engine::Task<Result> Request() {
         switch (Type()) {
@@ -104,14 +107,15 @@ private:
             outgoing = CreateDeleteRequest(url, json, &error);
             break;
         }
-        return Receive(verb, std::move(url), std::move(outgoing), std::move(error));
+        return Receive(verb, std::move(url), std::move(outgoing), std::move(error), IsGameServerCall());
     }
 
     static engine::Task<Result> Receive(HTTPType verb, std::string url,
-                                        std::optional<engine::net::HttpRequest> outgoing, std::string error) {
+                                        std::optional<engine::net::HttpRequest> outgoing, std::string error,
+                                        bool gameServer) {
         // The awaited task is a named local: g++ 12 can destroy a temporary awaited in place twice.
         engine::Task<std::optional<std::string>> sending =
-            RequestSender::Send(verb, url, std::move(outgoing), error);
+            RequestSender::Send(verb, url, std::move(outgoing), error, gameServer);
         std::optional<std::string> body = co_await sending;
         if (!body) {
             co_return nullptr;

@@ -9,6 +9,7 @@ template <class T, class M, class K> class BaseRequestV1 : public BaseRequest<T,
 public:
     using BaseRequest<T, M, K>::BaseRequest;
     std::string PrefixPath() const override { return "/api/v1"; }
+    bool IsGameServerCall() const override { return true; }
 };
 
 } // namespace game::net

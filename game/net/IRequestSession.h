@@ -15,6 +15,10 @@ public:
     // The base URLs of the servers that may receive the token: the game server and the account service.
     // Requests to any other origin (the maintenance flag, image hosts) go without it.
     virtual std::vector<std::string> TokenServerUrls() const = 0;
+    // A game-server call that carried this token was answered 401: the server no longer knows the session
+    // (it restarted, or the token expired). Told once per reply; the session decides whether it still
+    // matters (a token replaced since is not the session's any more).
+    virtual void TokenRejected(const std::string& token) {}
 };
 
 } // namespace game::net

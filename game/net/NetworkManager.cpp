@@ -38,6 +38,23 @@ NetworkManager::AlertTextHandler& AlertHandler() {
     return handler;
 }
 
+NetworkManager::SessionEndedHandler& EndedHandler() {
+    static NetworkManager::SessionEndedHandler handler;
+    return handler;
+}
+
+// Counts a login flow as running from its start to its end, however it ends.
+class LoginRun {
+public:
+    explicit LoginRun(int& running) : _running(running) { ++_running; }
+    ~LoginRun() { --_running; }
+    LoginRun(const LoginRun&) = delete;
+    LoginRun& operator=(const LoginRun&) = delete;
+
+private:
+    int& _running;
+};
+
 template <class E> bool HasData(const std::shared_ptr<E>& envelope) {
     return envelope && envelope->success && envelope->data;
 }
@@ -53,6 +70,31 @@ NetworkManager::~NetworkManager() {
 void NetworkManager::SetAlertTextHandler(AlertTextHandler handler) {
     std::lock_guard lock(AlertMutex());
     AlertHandler() = std::move(handler);
+}
+
+void NetworkManager::SetSessionEndedHandler(SessionEndedHandler handler) {
+    std::lock_guard lock(AlertMutex());
+    EndedHandler() = std::move(handler);
+}
+
+void NetworkManager::OnSessionEnded() {
+    if (_loginsRunning > 0) {
+        // The login's own call was refused: that login fails and reports it, with the credentials it had.
+        engine::Log::Info("[Network] The game server refused a call of the login; the login fails");
+        return;
+    }
+    if (auto player = Player()) {
+        player->accessToken.reset();
+    }
+    engine::Log::Warning("[Network] The game server no longer knows the session; back to the login");
+    SessionEndedHandler handler;
+    {
+        std::lock_guard lock(AlertMutex());
+        handler = EndedHandler();
+    }
+    if (handler) {
+        handler();
+    }
 }
 
 void NetworkManager::ShowAlertText(const std::string& message) {
@@ -96,12 +138,18 @@ void NetworkManager::Initialize(std::string gameplayUrl, std::string sdkUrl, std
     _socketUrl = std::move(socketUrl);
     _gameId = std::move(gameId);
     _maintenanceUrl = std::move(maintenanceUrl);
-    RequestSession::Set(std::make_shared<PlayerRequestSession>(_gameplayUrl, _sdkUrl));
     if (_deeplinkSubscription != 0) {
         engine::os::DeepLinks::Unsubscribe(_deeplinkSubscription);
     }
     std::weak_ptr<NetworkManager> weak = weak_from_this();
     NetworkManager* raw = weak.expired() ? this : nullptr;
+    RequestSession::Set(std::make_shared<PlayerRequestSession>(_gameplayUrl, _sdkUrl, [weak, raw] {
+        if (auto self = weak.lock()) {
+            self->OnSessionEnded();
+        } else if (raw) {
+            raw->OnSessionEnded(); // not shared: it outlives its requests
+        }
+    }));
     _deeplinkSubscription = engine::os::DeepLinks::Subscribe([weak, raw](const std::string& link) {
         if (auto self = weak.lock()) {
             self->OnDeeplink(link);
@@ -130,6 +178,7 @@ engine::Task<bool> NetworkManager::CheckVersion() {
 
 engine::Task<bool> NetworkManager::LoginAsAnonymous() {
     auto keep = KeepAlive();
+    LoginRun running(_loginsRunning);
     auto player = Player();
     if (!player) {
         engine::Log::Error("[Network] No session is registered; the login cannot start");
@@ -205,6 +254,7 @@ void NetworkManager::OnDeeplink(std::string deepLink) {
 
 engine::Task<void> NetworkManager::RunAuthCallback(std::string base) {
     auto keep = KeepAlive();
+    LoginRun running(_loginsRunning);
     auto envelope = co_await ::game::net::AuthCallbackRequest(base).Request();
     auto player = Player();
     if (!HasData(envelope) || !player) {
@@ -241,6 +291,7 @@ void NetworkManager::LoginOreWebGLSuccess(std::string token) {
 
 engine::Task<void> NetworkManager::RunWebToken(std::string token) {
     auto keep = KeepAlive();
+    LoginRun running(_loginsRunning);
     auto player = Player();
     if (!player) {
         OnOreLoginComplete.Invoke(false);

@@ -46,6 +46,9 @@ public:
     // shell installs it; without one the message is only logged.
     using AlertTextHandler =
         std::function<void(const std::string& message, std::function<void()> onClose, bool autoClose)>;
+    // Takes the player back to the login after the game server forgot the session. The screen shell
+    // installs it; without one it is only logged.
+    using SessionEndedHandler = std::function<void()>;
 
     // The scheme the in-app browser registers for this app; a deep link in it is turned into a web address.
     static constexpr const char* DeeplinkScheme = "menagerie";
@@ -67,6 +70,7 @@ public:
     std::shared_ptr<void> webView;
 
     static void SetAlertTextHandler(AlertTextHandler handler);
+    static void SetSessionEndedHandler(SessionEndedHandler handler);
 
     PlayerManager* GetPlayerManager() const;
     std::shared_ptr<PlayerModel> Player() const;
@@ -111,6 +115,9 @@ public:
     engine::Task<std::shared_ptr<LevelUpPetModel>> MergePet(Text fromPet, Text toPet, bool isFromShop,
                                                             std::int32_t shopSlot);
     engine::Task<std::shared_ptr<FightModel>> FightRound();
+    // The last FightRound was answered with a refusal ("success" false), not lost on the way: the server
+    // has not played it, and the run as it has it says why.
+    bool LastFightRefused() const { return _lastFightRefused; }
     engine::Task<std::shared_ptr<FightModel>> SimulateTeam(ModelList<PetNameAndLevel> team1,
                                                            ModelList<PetNameAndLevel> team2);
     engine::Task<std::shared_ptr<StartRoundModel>> GetStartRoundAction();
@@ -144,6 +151,9 @@ private:
     static void ShowAlertText(const std::string& message);
     engine::Task<void> RunAuthCallback(std::string base);
     engine::Task<void> RunWebToken(std::string token);
+    // The game server rejected the session's current token: outside a login the session has ended, the
+    // token is forgotten and the shell takes the player back to the login.
+    void OnSessionEnded();
 
     std::string _gameplayUrl;
     std::string _sdkUrl;
@@ -152,6 +162,10 @@ private:
     std::string _socketUrl;
     int _deeplinkSubscription = 0;
     bool _browserLoginPending = false;
+    // Logins under way: a 401 inside one fails that login, which reports itself, instead of ending a
+    // session that has not begun (and starting the login again, for ever).
+    int _loginsRunning = 0;
+    bool _lastFightRefused = false;
 };
 
 } // namespace game::net

@@ -120,7 +120,10 @@ engine::Task<std::shared_ptr<StartRoundModel>> NetworkManager::GetStartRoundActi
 
 engine::Task<std::shared_ptr<FightModel>> NetworkManager::FightRound() {
     auto keep = KeepAlive();
-    co_return ModelOf(co_await ::game::net::FightRequest(_gameplayUrl).Request());
+    _lastFightRefused = false;
+    auto envelope = co_await ::game::net::FightRequest(_gameplayUrl).Request();
+    _lastFightRefused = envelope && !envelope->success;
+    co_return ModelOf(envelope);
 }
 
 engine::Task<std::shared_ptr<FightModel>> NetworkManager::SimulateTeam(ModelList<PetNameAndLevel> team1,

@@ -10,4 +10,13 @@ void PlayerData::SetModel(const UserModel& model) {
     _additionalStats = model.AdditionalStats;
 }
 
+bool PlayerData::IsRunOver() const {
+    if (!_inventory) {
+        return false;
+    }
+    const auto& health = _inventory->Health;
+    const auto& cups = _inventory->CupWon;
+    return (health && health->Current <= 0) || (cups && cups->Max > 0 && cups->Current >= cups->Max);
+}
+
 } // namespace game::net

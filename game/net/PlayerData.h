@@ -16,6 +16,9 @@ namespace game::net {
 class PlayerData {
 public:
     void SetModel(const UserModel& model);
+    // The run has ended, as champion (every cup won) or eliminated (no health left): the server plays no
+    // more fights in it until a new one starts. False without an inventory.
+    bool IsRunOver() const;
 
     const std::shared_ptr<Models::InventoryModel>& Inventory() const { return _inventory; }
     const ModelList<Models::PetModel>& Formations() const { return _formations; }

@@ -80,7 +80,7 @@ std::optional<engine::net::HttpRequest> RequestSender::Build(HTTPType verb, cons
 
 engine::Task<std::optional<std::string>> RequestSender::Send(HTTPType verb, std::string url,
                                                              std::optional<engine::net::HttpRequest> request,
-                                                             std::string buildError) {
+                                                             std::string buildError, bool gameServer) {
     if (!request) {
         engine::Log::Info(buildError);
         co_return std::nullopt;
@@ -89,6 +89,14 @@ engine::Task<std::optional<std::string>> RequestSender::Send(HTTPType verb, std:
     if (!client) {
         engine::Log::Info("No HTTP client is running");
         co_return std::nullopt;
+    }
+    // The token this request carries, to tell the session which one a 401 rejected.
+    std::string sentToken;
+    const std::string bearer = "Bearer ";
+    for (const auto& [name, value] : request->headers) {
+        if (name == "Authorization" && value.compare(0, bearer.size(), bearer) == 0) {
+            sentToken = value.substr(bearer.size());
+        }
     }
     // The awaited task is a named local: g++ 12 can destroy a temporary awaited in place twice.
     engine::Task<engine::net::HttpResponse> sending = client->Send(std::move(*request));
@@ -102,6 +110,11 @@ engine::Task<std::optional<std::string>> RequestSender::Send(HTTPType verb, std:
         line += response.IsSuccessStatus() ? "True" : "False";
     }
     engine::Log::Info(line + response.statusText);
+    if (gameServer && response.statusCode == 401 && !sentToken.empty()) {
+        if (std::shared_ptr<IRequestSession> session = RequestSession::Get()) {
+            session->TokenRejected(sentToken);
+        }
+    }
     co_return std::move(response.body);
 }
 

@@ -24,9 +24,10 @@ public:
                                                          bool carriesToken = true);
 
     // Sends a built request and logs its result line; the reply's body, or none after logging the failure.
+    // A game-server call answered 401 also tells the session that its token was rejected.
     static engine::Task<std::optional<std::string>> Send(HTTPType verb, std::string url,
                                                          std::optional<engine::net::HttpRequest> request,
-                                                         std::string buildError);
+                                                         std::string buildError, bool gameServer = false);
 
     // Whether a bearer token may go to this URL: it is on the origin of one of the session's token servers.
     static bool MayReceiveToken(const std::string& url, const std::vector<std::string>& tokenServerUrls);

@@ -16,6 +16,7 @@
 #include "game/battle/LoseEnergyObj.h"
 #include "game/net/EnergyHubDetail.h"
 #include "game/net/EnergySystem.h"
+#include "game/net/NetworkManager.h"
 #include "game/net/WireCodec.h"
 #include "game/net/responses/StartRoundModel.h"
 #include "game/shop/CharmSlotGamePlay.h"
@@ -381,7 +382,23 @@ engine::Task<void> ShopViewController::RequestFight() {
     if (shop) {
         fight = co_await shop->FightRound();
     }
+    if (!self) {
+        co_return;
+    }
     _fightModel = fight;
+    _runOver = false;
+    auto* network = ServiceLocator::Get<game::net::NetworkManager>("default");
+    if (!fight && network && network->LastFightRefused() && (shop = ShopGameManager::Instance()) &&
+        !shop->IsTutorial) {
+        // The run as the server has it tells whether the fight was refused because the run has ended: then
+        // the shop is no way on, a new match is.
+        co_await shop->GetPlayerData();
+        if (!self) {
+            co_return;
+        }
+        auto player = Player();
+        _runOver = player && player->IsRunOver();
+    }
     // Whatever came back the bar runs to its end: with a fight it opens the versus screen, without one it
     // gives the shop back.
     if ((bar = Bar())) {
@@ -433,7 +450,23 @@ engine::Routine ShopViewController::ShowFightFailure() {
         game::ui::LoadingProgressBar* bar = Bar();
         return !bar || !bar->GetGameObject()->ActiveSelf();
     });
-    if (ViewManager* views = ViewManager::Instance()) {
+    ViewManager* views = ViewManager::Instance();
+    if (!views) {
+        co_return;
+    }
+    if (_runOver) {
+        engine::Ref<ShopViewController> self(this);
+        views->ShowAlertText(
+            RunOverTextKey,
+            [self] {
+                if (self) {
+                    self->GoHome();
+                } else {
+                    engine::SceneManager::LoadScene("MainMenu");
+                }
+            },
+            false);
+    } else {
         views->ShowAlertText(FightFailedTextKey);
     }
 }

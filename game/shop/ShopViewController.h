@@ -76,6 +76,8 @@ public:
     static constexpr const char* FakeResponseFile = "fake_battle_tamblet-response.json";
     // Shown when a fight could not be started; the energy it took is given back.
     static constexpr const char* FightFailedTextKey = "shopscreen_fight_failed";
+    // A fight refused because the run has ended: the way on is home, to a new match.
+    static constexpr const char* RunOverTextKey = "shopscreen_run_over";
     static constexpr float BlinkSeconds = 0.7f;
     static constexpr float LowHealthBlinkDelay = 2;
 
@@ -154,6 +156,8 @@ private:
     engine::tween::Tween _manaShake;
     // The energy the current fight request took; given back when the request fails.
     bool _energySpent = false;
+    // The run came back ended after a failed fight.
+    bool _runOver = false;
 };
 
 MENAGERIE_TYPE(ShopViewController, "game::shop::ShopViewController", game::ui::ViewBase)

@@ -27,6 +27,12 @@ game::net::NetworkManager* Network() {
     return ServiceLocator::Get<game::net::NetworkManager>("default");
 }
 
+// Set when a session ended: the next login screen says so before it logs in again.
+bool& SessionEndedPending() {
+    static bool pending = false;
+    return pending;
+}
+
 } // namespace
 
 std::string LoginViewController::Localized(const char* key) {
@@ -118,9 +124,21 @@ bool LoginViewController::Initialize() {
     }
     _flipCoroutine = StartRoutine(Blink());
     IScreenDataHolder* holder = IScreenDataHolder::Get();
-    if (holder && holder->IsLogin()) {
+    ViewManager* views = ViewManager::Instance();
+    if (SessionEndedPending() && views) {
+        SessionEndedPending() = false;
+        engine::Ref<LoginViewController> self(this);
+        views->ShowAlertText(
+            Localized(SessionEndedTextKey),
+            [self] {
+                if (self) {
+                    self->OnGuestLogin();
+                }
+            },
+            false);
+    } else if (holder && holder->IsLogin()) {
         Close();
-        if (ViewManager* views = ViewManager::Instance()) {
+        if (views) {
             views->ShowViewByName("main_menu_view");
         }
     } else {
@@ -287,6 +305,16 @@ void LoginViewController::OnOreLoginComplete(bool success) {
     if (ViewManager* views = ViewManager::Instance()) {
         views->ShowViewByName("main_menu_view");
     }
+}
+
+void LoginViewController::ReturnAfterSessionEnded() {
+    IScreenDataHolder* holder = IScreenDataHolder::Get();
+    if (!holder || !holder->IsLogin()) {
+        return;
+    }
+    holder->SetIsLogin(false);
+    SessionEndedPending() = true;
+    LoadingProgressBar::LoadSceneThroughBar("MainMenu");
 }
 
 void LoginViewController::GetMessageLoginSuccess(const std::string& token) {

@@ -52,6 +52,11 @@ public:
 
     void OnLoginComplete(bool success);
     void OnOreLoginComplete(bool success);
+    // The game server no longer knows the session: back to the login screen of a fresh "MainMenu", which
+    // tells the player and, once they close the message, logs in again. Nothing while no one is logged in
+    // (a login under way reports its own result).
+    static void ReturnAfterSessionEnded();
+    static constexpr const char* SessionEndedTextKey = "mainmenu_session_ended";
 
     // The preference holding the store address of the running platform.
     static std::string StoreAddressKey();

@@ -5,6 +5,7 @@
 #include "game/net/NetworkInitializer.h"
 #include "game/net/NetworkManager.h"
 #include "game/ui/BlockChainImageDownloader.h"
+#include "game/ui/LoginViewController.h"
 #include "game/ui/ViewManager.h"
 
 namespace game::ui {
@@ -18,6 +19,7 @@ void ShellBindings::Install() {
                 engine::Log::Warning("[Network] " + message);
             }
         });
+    game::net::NetworkManager::SetSessionEndedHandler(&LoginViewController::ReturnAfterSessionEnded);
     game::net::NetworkInitializer::SetImageDownloaderFactory([] {
         auto downloader = std::make_shared<BlockChainImageDownloader>();
         framework::core::ServiceLocator::Add<BlockChainImageDownloader>(downloader, true, "default");
@@ -27,6 +29,7 @@ void ShellBindings::Install() {
 
 void ShellBindings::Uninstall() {
     game::net::NetworkManager::SetAlertTextHandler(nullptr);
+    game::net::NetworkManager::SetSessionEndedHandler(nullptr);
     game::net::NetworkInitializer::SetImageDownloaderFactory(nullptr);
 }
 

@@ -45,14 +45,35 @@ protected:
         ASSERT_FALSE(fight.is_null()) << result;
         server.SetState("/fights", json::array({fight}));
     }
+    // The run as it stands is also the one the server starts when a new run begins.
+    void ScriptNewRunAsThisOne() {
+        json player = server.State("/player");
+        json run = json::object();
+        for (const char* key : {"inventory", "formation_pets", "shop_pets", "equipment_charms"}) {
+            run[key] = player[key];
+        }
+        server.SetState("/new_run", run);
+    }
+    // A tap on the shown alert; its close action may start a scene change, which keeps the screen busy.
+    void CloseAlert() {
+        ASSERT_TRUE(IsShown(Alert()));
+        input.Tap(engine::Vector2{960, 540});
+        ASSERT_TRUE(RunUntil([] { return !IsShown(Alert()); }, 3));
+    }
 
     // The ranked road: the main menu's ranked panel, the charm equipment scene with one charm dragged onto
     // its first slot, and its go button into the shop.
     void EnterShopRanked() {
         ReachMainMenu();
+        OpenRankedPanel();
+        EnterShopFromRankedPanel();
+    }
+    void OpenRankedPanel() {
         Tap(Menu(), "RankMatchButton");
         ASSERT_TRUE(RunUntil([] { return IsShown(Menu()->Panel()) && Menu()->Panel()->IsShowing(); }, 3));
         Settle(0.5);
+    }
+    void EnterShopFromRankedPanel() {
         Tap(Menu()->Panel()->ContinueButton());
         auto equip = [] { return RoadFixture::View<game::ui::CharmsEquipManager>("charm_view"); };
         ASSERT_TRUE(RunUntil(
@@ -297,6 +318,82 @@ TEST_F(RunRoadTest, ALostArenaRunEndsEliminatedAndGoesHome) {
     EXPECT_EQ(ApiCalls(), Join(kRoundCalls, kLastRoundCalls));
     EXPECT_EQ(RunEvents(), Join(kRoundEvents, Join(kLastRoundEvents, {"match_lost"})));
     GoHome();
+}
+
+// After a run has ended, home, the ranked panel offers play without a run, and play starts a fresh run: round
+// one, full health, no cups, and its fights go through.
+class NewRunAfterEndTest : public RunRoadTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NewRunAfterEndTest, ANewRankedRunAfterAnEndedOnePlaysAFreshRoundOne) {
+    const bool won = std::string(GetParam()) == "VICTORY";
+    SetUpRun(GetParam(), won ? 5 : 2, won ? 3 : 10);
+    ScriptNewRunAsThisOne();
+    EnterShopRanked();
+    ASSERT_EQ(PlayToSummary(""), won ? 3 : 2);
+    ASSERT_TRUE(won ? IsShown(Result()->WinGame()) : IsShown(Result()->LoseGame()));
+    GoHome();
+
+    OpenRankedPanel();
+    auto* panel = Menu()->Panel();
+    EXPECT_FALSE(IsShown(panel->NewMatchButton())); // the run has ended: nothing to continue
+    EXPECT_EQ(panel->ContinueButton()->GetComponentInChildren<engine::ui::Text>()->GetText(),
+              English("mainmenu_play"));
+    server.ClearRequests();
+    EnterShopFromRankedPanel();
+    auto inventory = Shop()->PlayerData()->Inventory();
+    ASSERT_NE(inventory, nullptr);
+    EXPECT_EQ(inventory->Round, 1);
+    ASSERT_NE(inventory->Health, nullptr);
+    EXPECT_GT(inventory->Health->Current, 0);
+    EXPECT_EQ(inventory->Health->Current, inventory->Health->Max);
+    EXPECT_EQ(inventory->CupWon ? inventory->CupWon->Current : -1, 0);
+    EXPECT_EQ(View()->RoundText()->GetText(), "1");
+    EXPECT_EQ(View()->HealthText()->GetText(), std::to_string(inventory->Health->Max));
+
+    int fights = Requests("POST", "/api/v1/battle/fight");
+    PlayRound(0);
+    ASSERT_TRUE(RunUntil(
+        [] { return (Summary() && !Summary()->IsFading()) || (IsShown(View()) && BarHidden()); }, 15));
+    EXPECT_EQ(Requests("POST", "/api/v1/battle/fight"), fights + 1);
+    EXPECT_FALSE(AlertShows(English("shopscreen_run_over")));
+    EXPECT_FALSE(AlertShows(English("shopscreen_fight_failed")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, NewRunAfterEndTest, ::testing::Values("VICTORY", "DEFEAT"));
+
+// The server refuses a fight because the run has ended (here elsewhere, behind the shop's back): the shop
+// says so, takes the player home, and a new match starts from there.
+TEST_F(RunRoadTest, AFightRefusedBecauseTheRunIsOverTakesThePlayerHome) {
+    SetUpRun("VICTORY", 5, 10);
+    ScriptNewRunAsThisOne();
+    EnterShop();
+    auto* energy = game::net::EnergySystem::Instance();
+    int before = energy->CurrentEnergy();
+    Buy(0);
+    server.SetState("/player/inventory/health/current", 0);
+    Tap(Child(View(), "FightButton"));
+    ASSERT_TRUE(RunUntil([] { return AlertShows(English("shopscreen_run_over")); }, 15));
+    EXPECT_FALSE(IsShown(BattleView()));
+    EXPECT_EQ(energy->CurrentEnergy(), before); // no fight was played
+    Settle(0.5);
+    Screenshot("run_over_alert");
+    CloseAlert();
+    ASSERT_TRUE(RunUntil([&] { return ScenesLoaded("MainMenu") == 2; }, 15));
+    ASSERT_TRUE(RunUntil([] { return IsShown(Menu()) && BarHidden() && !Busy(); }, 10));
+
+    // The way to a new match: the arena panel's play starts a fresh run.
+    Tap(Menu(), "ArenaButton");
+    ASSERT_TRUE(RunUntil([] { return IsShown(Menu()->Panel()) && Menu()->Panel()->IsShowing(); }, 3));
+    Settle(0.5);
+    Tap(Menu()->Panel()->ContinueButton());
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::ActiveSceneName() == "Gameplay"; }, 10));
+    ASSERT_TRUE(ShopReady());
+    auto inventory = Shop()->PlayerData()->Inventory();
+    ASSERT_TRUE(inventory && inventory->Health);
+    EXPECT_EQ(inventory->Round, 1);
+    EXPECT_GT(inventory->Health->Current, 0);
+    PlayRound(0);
+    ASSERT_TRUE(ShopReady());
 }
 
 int Count(const std::vector<std::string>& list, const std::string& item) {

@@ -453,11 +453,15 @@ void GameState::ApplyFightResult(json& battle) {
 }
 
 bool GameState::RunIsOver() {
-    json& inventory = Inventory();
-    int health = inventory["health"].is_object() ? IntOf(inventory["health"], "current") : 1;
-    int cups = inventory["cup"].is_object() ? IntOf(inventory["cup"], "current") : 0;
-    int cupMax = inventory["cup"].is_object() ? IntOf(inventory["cup"], "max") : 0;
-    return health <= 0 || (cupMax > 0 && cups >= cupMax);
+    // Read only: asking must not add members to the run the reply then carries.
+    const json& inventory = Inventory();
+    static const json none;
+    const json& health = inventory.contains("health") ? inventory["health"] : none;
+    const json& cup = inventory.contains("cup") ? inventory["cup"] : none;
+    int healthLeft = health.is_object() ? IntOf(health, "current") : 1;
+    int cups = IntOf(cup, "current");
+    int cupMax = IntOf(cup, "max");
+    return healthLeft <= 0 || (cupMax > 0 && cups >= cupMax);
 }
 
 std::optional<json> GameState::NextInSequence(const char* key) {
@@ -689,6 +693,11 @@ EndpointResult GameState::PlayerMe(const HttpRequest&, const Body&) {
 }
 
 EndpointResult GameState::ResetPlayer(const HttpRequest&, const Body&) {
+    StartNewRun();
+    return EndpointResult::Ok(Player());
+}
+
+void GameState::StartNewRun() {
     const json& newRun = _state.contains("new_run") ? _state["new_run"] : _newRun;
     json& player = Player();
     json inventory = newRun.contains("inventory") ? newRun["inventory"] : json::object();
@@ -705,7 +714,6 @@ EndpointResult GameState::ResetPlayer(const HttpRequest&, const Body&) {
     // A new run is in progress in the kept mode until it ends as champion or eliminated.
     Inventory()[StringOf(Inventory(), "game_mode") == "ARENA" ? "has_arena_match" : "has_ranked_match"] =
         true;
-    return EndpointResult::Ok(player);
 }
 
 EndpointResult GameState::AddGold(const HttpRequest&, const Body&) {
@@ -732,6 +740,10 @@ EndpointResult GameState::SetGameMode(const HttpRequest&, const Body& body) {
     if (!ReadString(body, "game_mode", mode) || mode.empty())
         return Missing("game_mode", "a game mode");
     Inventory()["game_mode"] = mode;
+    // A mode whose run has ended is played again from a fresh run, as the real server does: the player who
+    // presses play after a summary must not land back in the finished run, where every fight is refused.
+    if (RunIsOver())
+        StartNewRun();
     return EndpointResult::Ok(Player());
 }
 

@@ -121,6 +121,9 @@ private:
     void UpdateTierUpCosts();
     // Health gone or every cup won: no more fights until a reset.
     bool RunIsOver();
+    // The run's course from the scripted new run (or the one the scenario started with), keeping the gold and
+    // the game mode; in progress in that mode until it ends.
+    void StartNewRun();
     std::optional<nlohmann::json> NextInSequence(const char* key);
     std::string NewId(const std::string& prefix);
     nlohmann::json IssueTokens();

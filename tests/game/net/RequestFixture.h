@@ -17,6 +17,8 @@ public:
     std::vector<std::string> tokenServers;
     std::optional<std::string> AccessToken() const override { return token; }
     std::vector<std::string> TokenServerUrls() const override { return tokenServers; }
+    void TokenRejected(const std::string& rejectedToken) override { rejected.push_back(rejectedToken); }
+    std::vector<std::string> rejected;
 };
 
 // The local server with the default scenario, a logged-in session whose token it accepts, and a helper

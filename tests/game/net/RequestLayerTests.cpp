@@ -131,6 +131,35 @@ TEST_F(RequestLayerTest, TheTokenGoesOnlyToTheConfiguredServers) {
     }
 }
 
+// Only the game server's 401 to a request that carried the token tells the session its token was rejected;
+// the account service's 401s belong to its own logins.
+TEST_F(RequestLayerTest, AGameServer401TellsTheSessionWhichTokenItRejected) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> token;
+        bool accountService;
+        std::vector<std::string> rejected;
+    };
+    const Case cases[] = {
+        {"unknown token", std::string("tok-forgotten"), false, {"tok-forgotten"}},
+        {"known token", std::string(kToken), false, {}},
+        {"no token", std::nullopt, false, {}},
+        {"account service", std::string("tok-forgotten"), true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetServer();
+        session->token = c.token;
+        session->rejected.clear();
+        auto task = c.accountService ? SdkPath(server.BaseUrl(), "/users/me").Request()
+                                     : V1Path(server.BaseUrl(), "/player/me").Request();
+        auto envelope = Await(task);
+        ASSERT_TRUE(envelope);
+        EXPECT_EQ(envelope->statusCode, c.rejected.empty() && c.token == kToken ? 200 : 401);
+        EXPECT_EQ(session->rejected, c.rejected);
+    }
+}
+
 TEST_F(RequestLayerTest, ScriptedFailuresGiveAnEnvelopeOrNone) {
     struct Case {
         Failure failure;

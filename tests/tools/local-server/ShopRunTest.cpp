@@ -138,5 +138,60 @@ TEST_F(ShopRunTest, LosingTheLastHealthEliminates) {
     EXPECT_EQ(Post("/battle/fight")["message"], "The run is over");
 }
 
+// Setting the game mode of a run that has ended starts a fresh run; of a run in progress it keeps the run.
+TEST_F(ShopRunTest, SettingTheModeOfAnEndedRunStartsAFreshOne) {
+    struct Case {
+        const char* mode;
+        json health;
+        json cup;
+        const char* flag;
+    };
+    const Case cases[] = {
+        {"ARENA",
+         {{"current", 1}, {"max", 5}},
+         {{"current", 0}, {"max", 10}},
+         "has_arena_match"}, // eliminated
+        {"RANKED",
+         {{"current", 5}, {"max", 5}},
+         {{"current", 0}, {"max", 1}},
+         "has_ranked_match"}, // champion
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        std::string error;
+        ASSERT_TRUE(_server.LoadScenario(Scenario(), &error)) << error;
+        _token = Login();
+        _server.SetState("/player/inventory/health", c.health);
+        _server.SetState("/player/inventory/cup", c.cup);
+        _server.SetState("/player/inventory/health_lost_per_defeat", 5);
+        _server.SetState(
+            "/fights",
+            json::array({{{"battle", {{"result", c.mode == std::string("ARENA") ? "DEFEAT" : "VICTORY"}}}}}));
+        ASSERT_EQ(Post("/player/set-game-mode", json{{"game_mode", c.mode}}.dump())["success"], true);
+        ASSERT_EQ(Post("/battle/fight")["success"], true);
+        json ended = Me(_token)["inventory"];
+        ASSERT_EQ(ended["round"], 2);
+        ASSERT_EQ(ended[c.flag], false);
+        _server.SetState("/player/inventory/gold", 321);
+
+        json set = Post("/player/set-game-mode", json{{"game_mode", c.mode}}.dump());
+        ASSERT_EQ(set["success"], true) << set.dump();
+        json inventory = set["data"]["inventory"];
+        EXPECT_EQ(inventory["round"], 1);
+        EXPECT_EQ(inventory["health"], json({{"current", 5}, {"max", 5}}));
+        EXPECT_EQ(inventory["cup"]["current"], 0);
+        EXPECT_EQ(inventory["game_mode"], c.mode);
+        EXPECT_EQ(inventory["gold"], 321); // the menu's gold is kept
+        EXPECT_EQ(inventory[c.flag], true);
+        EXPECT_EQ(set["data"]["formation_pets"], Scenario()["state"]["player"]["formation_pets"]);
+        EXPECT_EQ(Me(_token)["inventory"], inventory);
+        EXPECT_EQ(Post("/battle/fight")["success"], true);
+
+        // A run in progress goes on where it was.
+        json again = Post("/player/set-game-mode", json{{"game_mode", c.mode}}.dump());
+        EXPECT_EQ(again["data"]["inventory"]["round"], 2);
+    }
+}
+
 } // namespace
 } // namespace localserver::test
