@@ -154,6 +154,9 @@ private:
     engine::tween::Tween _manaShake;
     // The energy the current fight request took; given back when the request fails.
     bool _energySpent = false;
+    // From the press that spent the energy until the fight is handed over or given back: further presses
+    // start nothing.
+    bool _isFightPending = false;
 };
 
 MENAGERIE_TYPE(ShopViewController, "game::shop::ShopViewController", game::ui::ViewBase)
