@@ -268,7 +268,13 @@ engine::Task<bool> DeckController::SendFreeze(bool isFreeze) {
     if (!shop) {
         co_return false;
     }
+    _isFreezePending = true;
     bool accepted = co_await shop->FreezeShop(isFreeze);
+    _isFreezePending = false;
+    if (!accepted) {
+        ReleaseGuard(_freezeBtn.Get());
+        ReleaseGuard(_unFreezeBtn.Get());
+    }
     // A refused freeze puts the look back, unless the player has switched it again meanwhile.
     if (!accepted && _isFreeze == isFreeze) {
         FreezeDeck(!isFreeze, false);
@@ -359,6 +365,13 @@ void DeckController::HideSellPetPanel() {
     }
 }
 
+void DeckController::ReleaseGuard(game::ui::NewButton* button) {
+    // A failed request frees its button at once: the player may try again.
+    if (button) {
+        button->ReleaseGuard();
+    }
+}
+
 void DeckController::ShowWaiting(bool isShow) {
     if (auto* views = game::ui::ViewManager::Instance()) {
         views->ShowWaitingView(isShow);
@@ -374,33 +387,42 @@ void DeckController::OnReRollDeck() {
 engine::Task<void> DeckController::ReRollFlow() {
     auto player = PlayerData();
     auto inventory = player ? player->Inventory() : nullptr;
-    if (!inventory || !EnoughGold(inventory->RollCost)) {
+    if (_isRollPending || !inventory || !EnoughGold(inventory->RollCost)) {
         co_return;
     }
+    // One roll per press, from the press on: also while the unfreeze before it is out.
+    _isRollPending = true;
+    ShowWaiting(true);
     // The unfreeze reaches the server before the roll, which would otherwise keep the frozen offer.
     if (_isFreeze) {
         FreezeDeck(false, false);
         bool unfrozen = co_await SendFreeze(false);
         if (!unfrozen) {
+            ShowWaiting(false);
+            _isRollPending = false;
+            ReleaseGuard(_reRollBtn.Get());
             co_return;
         }
     }
     ReloadImageCardAnim();
-    ShowWaiting(true);
     ShopGameManager* shop = GetShopGameManager();
     game::net::ModelList<PetModel> pets;
     if (shop) {
         pets = co_await shop->ReRollDeck();
     }
     ShowWaiting(false);
+    _isRollPending = false;
     if (pets) {
         SpawnCard(pets);
         CheckFreezeDeck();
+    } else {
+        ReleaseGuard(_reRollBtn.Get());
     }
 }
 
 void DeckController::OnFreezeDeck(bool isFreeze) {
-    if (!EnoughGold(_freezeCost)) {
+    // While a freeze or unfreeze is out the row's state is not settled: no other switch.
+    if (_isFreezePending || !EnoughGold(_freezeCost)) {
         return;
     }
     for (auto* button : {_freezeBtn.Get(), _unFreezeBtn.Get()}) {
@@ -421,9 +443,10 @@ void DeckController::OnTierUp() {
 engine::Task<void> DeckController::TierUpFlow() {
     auto player = PlayerData();
     auto inventory = player ? player->Inventory() : nullptr;
-    if (!inventory || !EnoughGold(inventory->TierUpCost)) {
+    if (_isTierUpPending || !inventory || !EnoughGold(inventory->TierUpCost)) {
         co_return;
     }
+    _isTierUpPending = true;
     ShowWaiting(true);
     ShopGameManager* shop = GetShopGameManager();
     game::net::ModelList<PetModel> pets;
@@ -433,8 +456,11 @@ engine::Task<void> DeckController::TierUpFlow() {
     if (pets) {
         SpawnCard(pets);
         CheckFreezeDeck();
+    } else {
+        ReleaseGuard(_tierUpBtn.Get());
     }
     ShowWaiting(false);
+    _isTierUpPending = false;
     PunchTierText();
 }
 

@@ -117,6 +117,7 @@ private:
     engine::Task<void> TierUpFlow();
     void PunchTierText();
     void ShowWaiting(bool isShow);
+    static void ReleaseGuard(game::ui::NewButton* button);
 
     engine::Ref<PetCardUI> _cardTemplate;
     engine::Ref<engine::Transform> _deckTransform;
@@ -138,6 +139,10 @@ private:
     engine::Ref<engine::ui::Text> _nextRoundManaTxt;
     std::vector<engine::Ref<PetCardUI>> _lstCards;
     bool _isFreeze = false;
+    // A request of the button is out: its further presses send nothing.
+    bool _isRollPending = false;
+    bool _isFreezePending = false;
+    bool _isTierUpPending = false;
     int _freezeCost = 0;
     std::vector<engine::Ref<ShopBuffPermanent>> _lsBuffPermanents;
     engine::tween::Tween _tierPunch;

@@ -605,6 +605,11 @@ ShopScenePrefab::Scene ShopScenePrefab::Build(const Templates& templates, game::
 
     ShopViewController* view = scene.view;
     DeckController* deck = scene.deck;
+    // The paid and state-changing buttons take one press per repeat-guard time.
+    for (NewButton* button : {scene.fightButton, deckParts.reRollBtn, deckParts.tierUpBtn,
+                              deckParts.freezeBtn, deckParts.unFreezeBtn}) {
+        button->SetCheckSpam(true);
+    }
     scene.fightButton->AddOnClickListener(view, &ShopViewController::OnFight);
     hud.home->AddOnClickListener(view, &ShopViewController::OnGoHomeClick);
     hud.replay->AddOnClickListener(view, &ShopViewController::OnReplayBattle);

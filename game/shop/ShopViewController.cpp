@@ -29,6 +29,7 @@
 #include "game/ui/CharmItem.h"
 #include "game/ui/GameConstant.h"
 #include "game/ui/LoadingProgressBar.h"
+#include "game/ui/NewButton.h"
 #include "game/ui/PoolingManager.h"
 #include "game/ui/ViewManager.h"
 
@@ -312,6 +313,9 @@ engine::Routine ShopViewController::BlinkHeart(engine::Ref<engine::GameObject> h
 // ---- the fight ----
 
 void ShopViewController::OnFight() {
+    if (_isFightPending) {
+        return; // the fight under way keeps its model
+    }
     _fightModel = nullptr;
     ShopGameManager* shop = ShopGameManager::Instance();
     game::net::EnergySystem* energy = game::net::EnergySystem::Instance();
@@ -337,6 +341,10 @@ void ShopViewController::OnFight() {
 }
 
 void ShopViewController::UseEnergy() {
+    if (_isFightPending) {
+        return;
+    }
+    _isFightPending = true;
     auto* pools = ServiceLocator::Get<game::ui::PoolingManager>("default");
     if (pools && _loseEnergyObj && _goBtnTransform) {
         auto* lose = pools->GetPoolComponent<game::battle::LoseEnergyObj>(
@@ -414,6 +422,7 @@ void ShopViewController::ShowPreFightView(const std::string&) {
         return;
     }
     Close();
+    _isFightPending = false; // handed to the versus screen and playback; the shop is closed
     engine::Ref<ShopViewController> self(this);
     if (auto* versus = dynamic_cast<game::ui::IMatchingInfoView*>(_matchingInfoView.Get())) {
         versus->Show(_fightModel, [self] {
@@ -427,6 +436,12 @@ void ShopViewController::ShowPreFightView(const std::string&) {
 }
 
 void ShopViewController::BackToShopAfterFailedFight() {
+    _isFightPending = false;
+    if (engine::Transform* fight = _goBtnTransform.Get()) {
+        if (auto* button = fight->GetGameObject()->GetComponent<game::ui::NewButton>()) {
+            button->ReleaseGuard(); // the player may fight again at once
+        }
+    }
     if (LineUpShop* lineUp = LineUp()) {
         lineUp->Show();
     }

@@ -158,6 +158,9 @@ private:
     bool _energySpent = false;
     // The run came back ended after a failed fight.
     bool _runOver = false;
+    // From the press that spent the energy until the fight is handed over or given back: further presses
+    // start nothing.
+    bool _isFightPending = false;
 };
 
 MENAGERIE_TYPE(ShopViewController, "game::shop::ShopViewController", game::ui::ViewBase)

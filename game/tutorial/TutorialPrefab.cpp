@@ -216,10 +216,12 @@ Tutorial* TutorialPrefab::Build(const Shop& shop, game::ui::ViewManager* views) 
     NewButton* unfreezeBtn = deck ? deck->UnFreezeButton() : nullptr;
     NewButton* tierUpBtn = deck ? deck->TierUpButton() : nullptr;
     NewButton* rerollBtn = deck ? deck->ReRollButton() : nullptr;
-    // The paid buttons answer the steps: in the tutorial nothing of theirs goes to the server.
+    // The paid buttons answer the steps: in the tutorial nothing of theirs goes to the server. The steps
+    // guard their own requests, and a press after a failed one must count at once.
     for (NewButton* button : {freezeBtn, unfreezeBtn, tierUpBtn, rerollBtn}) {
         if (button) {
             button->Reset();
+            button->SetCheckSpam(false);
         }
     }
 

@@ -195,11 +195,15 @@ engine::Task<void> CharmsEquipManager::GoGamePlay() {
         refreshed = co_await refresh;
     }
     ShowLoading(false);
-    _isLeaving = false;
     if (!refreshed) {
+        _isLeaving = false; // the player may try again, at once
+        if (auto* go = _goGameBtn ? _goGameBtn->GetComponent<NewButton>() : nullptr) {
+            go->ReleaseGuard();
+        }
         MenuScreenKit::TellFailure(this, "mainmenu_charm_go_failed");
         co_return;
     }
+    // Still leaving: the scene goes, and no press may confirm again meanwhile.
     LoadingProgressBar::LoadSceneThroughBar("Gameplay");
 }
 

@@ -197,6 +197,7 @@ CharmsEquipManager* CharmsEquipViewPrefab::Build(Transform* parent, engine::ui::
     NewButton* go =
         UiFactory::CreateButton("GoButton", area, UiFactory::Localized("mainmenu_equip_go", "Go!"),
                                 {470, -420}, {440, 120}, ScreenStyle::Confirm);
+    go->SetCheckSpam(true); // one confirmation per press
     go->GetGameObject()->SetActive(false);
     NewButton* addAll = UiFactory::CreateButton(
         "AddAllCharmButton", area, UiFactory::Localized("mainmenu_equip_add_all", "mainmenu_equip_add_all"),

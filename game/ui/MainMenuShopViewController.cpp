@@ -89,20 +89,21 @@ void MainMenuShopViewController::OnShowCharmDetail(std::shared_ptr<game::net::Ch
 void MainMenuShopViewController::OnBuyCharmClick() {
     std::shared_ptr<game::net::CharmModel> charm = _charmDetail ? _charmDetail->Model() : nullptr;
     ViewManager* views = ViewManager::Instance();
-    if (!charm || !views) {
+    if (!charm || !views || _isBuying) {
         return;
     }
     std::string content = LanguageManager::GetResourceByKey("mainmenu_store_confirm_buy_content");
     engine::Ref<MainMenuShopViewController> self(this);
     views->ShowConfirmtUI(content.empty() ? "Do you want to buy it?" : content,
                           LanguageManager::GetResourceByKey("mainmenu_store_confirm_buy_des"), [self, charm] {
-                              if (self) {
+                              if (self && !self->_isBuying) {
                                   self->Buy(charm);
                               }
                           });
 }
 
 engine::Task<void> MainMenuShopViewController::Buy(std::shared_ptr<game::net::CharmModel> charm) {
+    _isBuying = true;
     ShowLoading(true);
     bool bought = false;
     if (auto* network = Network()) {
@@ -113,13 +114,23 @@ engine::Task<void> MainMenuShopViewController::Buy(std::shared_ptr<game::net::Ch
         engine::Ref<MainMenuShopViewController> self(this);
         PlayEffectBuySuccess([self] {
             if (self) {
-                self->ReloadView();
+                self->ReloadAfterBuy();
             }
         });
     } else {
+        _isBuying = false;
+        if (_buyBtn) {
+            _buyBtn->ReleaseGuard(); // the player may try again at once
+        }
         MenuScreenKit::TellFailure(this, "mainmenu_buy_failed");
     }
     ShowLoading(false);
+}
+
+engine::Task<void> MainMenuShopViewController::ReloadAfterBuy() {
+    // Until the new gold and prices are shown the buy button would still offer the old ones.
+    co_await ReloadView();
+    _isBuying = false;
 }
 
 void MainMenuShopViewController::PlayEffectBuySuccess(std::function<void()> action) {

@@ -50,6 +50,7 @@ public:
 private:
     engine::Task<void> Buy(std::shared_ptr<game::net::CharmModel> charm);
     engine::Task<void> AddGold();
+    engine::Task<void> ReloadAfterBuy();
 
     engine::Ref<NewButton> _onAddGoldButton;
     engine::Ref<NewButton> _buyBtn;
@@ -61,6 +62,8 @@ private:
     engine::Ref<engine::world::ParticleEffect> _goldVFX;
     engine::Vector3 _originLocalPosClonCharmImage;
     engine::Vector2 _originLocalScaleClonCharmImage{1, 1};
+    // From the yes of a purchase until its reply and the reload after it: no other purchase starts.
+    bool _isBuying = false;
 };
 
 MENAGERIE_TYPE(MainMenuShopViewController, "game::ui::MainMenuShopViewController", CharmGridViewBase)

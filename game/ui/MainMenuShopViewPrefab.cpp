@@ -45,6 +45,7 @@ MainMenuShopViewController* MainMenuShopViewPrefab::Build(engine::Transform* par
     NewButton* buy =
         UiFactory::CreateButton("BuyButton", built.footer, UiFactory::Localized("mainmenu_store_buy", "Buy"),
                                 {0, -40}, {420, 96}, ScreenStyle::Confirm);
+    buy->SetCheckSpam(true); // one purchase per press
     buy->AddOnClickListener(screen, &MainMenuShopViewController::OnBuyCharmClick);
     NewButton* addGold = UiFactory::CreateButton("AddGoldButton", built.root->GetTransform(),
                                                  UiFactory::Localized("mainmenu_store_add_gold", "+ Gold"),

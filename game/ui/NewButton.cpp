@@ -31,6 +31,16 @@ void NewButton::ApplyNormalSprite() {
 }
 
 void NewButton::SetInteractable(bool isInteractive) {
+    _wantedInteractable = isInteractive;
+    // While the repeat guard holds, the button stays disabled and takes this state when the guard ends.
+    ApplyInteractable(isInteractive && !GuardHolds());
+}
+
+bool NewButton::GuardHolds() const {
+    return _checkAvailable && engine::Time::GetTime() - _lastTimeClick < _timeOff;
+}
+
+void NewButton::ApplyInteractable(bool isInteractive) {
     try {
         if (!_targetGraphic) { // also before the control has woken
             _targetGraphic = GetComponent<engine::ui::Image>();
@@ -63,6 +73,14 @@ void NewButton::SetInteractable(bool isInteractive) {
 
 void NewButton::SetLastTimeClick() {
     _lastTimeClick = engine::Time::GetTime();
+}
+
+void NewButton::ReleaseGuard() {
+    _lastTimeClick = 0;
+    if (_checkAvailable) {
+        _checkAvailable = false;
+        ApplyInteractable(_wantedInteractable);
+    }
 }
 
 void NewButton::OnPointerDown(PointerEventData&) {
@@ -114,13 +132,13 @@ void NewButton::Update() {
     if (!_checkAvailable) {
         return;
     }
-    if (engine::Time::GetTime() - _lastTimeClick < _timeOff) {
+    if (GuardHolds()) {
         if (_interactable) {
-            SetInteractable(false);
+            ApplyInteractable(false);
         }
     } else {
-        SetInteractable(true);
         _checkAvailable = false;
+        ApplyInteractable(_wantedInteractable);
     }
 }
 

@@ -16,7 +16,7 @@ namespace game::ui {
 
 // The game's button: a normal and a disabled look (sprite on its image, colour on its direct children),
 // a highlight sprite while pressed, and an optional repeat guard that accepts one click per `_timeOff`
-// seconds of game time and shows the button disabled meanwhile.
+// seconds of game time and shows the button disabled meanwhile (a state set meanwhile is taken when it ends).
 class NewButton : public engine::Component,
                   public engine::ui::IPointerDownHandler,
                   public engine::ui::IPointerUpHandler,
@@ -36,6 +36,8 @@ public:
     }
     // Stores the current time as the last accepted click.
     void SetLastTimeClick();
+    // Ends the repeat guard at once, as after a press whose request failed: the next press counts.
+    void ReleaseGuard();
     engine::Event<>& onClick() { return _onClick; }
     engine::Event<>& onTap() { return _onTap; }
     engine::Event<>& onRelease() { return _onRelease; }
@@ -68,8 +70,12 @@ public:
 private:
     void Release();
     void ApplyNormalSprite();
+    void ApplyInteractable(bool isInteractive);
+    bool GuardHolds() const;
 
     bool _interactable = true;
+    // The state last asked for, which the button returns to when its repeat guard ends.
+    bool _wantedInteractable = true;
     bool _isCheckSpam = false;
     engine::Color _disableColor{1, 1, 1, 0.3f};
     engine::Ref<engine::ui::Image> _targetGraphic;
