@@ -237,7 +237,7 @@ engine::Task<bool> ShopGameManager::BuyPet(std::int32_t shopSlot, engine::Ref<Sl
         co_return false;
     }
     int index = slot->Index();
-    if (_resyncPending) {
+    if (NeedsCatchUp()) {
         std::string petId = petModel->PetModelRes()->Id.value_or("");
         if (!co_await CatchUp()) {
             co_return false;
@@ -414,7 +414,7 @@ engine::Task<bool> ShopGameManager::SellPet(std::shared_ptr<PetModel> sellPetMod
     if (!network || !sellPetModel) {
         co_return false;
     }
-    if (_resyncPending) {
+    if (NeedsCatchUp()) {
         std::string petId = sellPetModel->Id.value_or("");
         if (!co_await CatchUp()) {
             co_return false;
@@ -568,6 +568,13 @@ engine::Task<std::shared_ptr<game::net::FightModel>> ShopGameManager::FightRound
         co_return nullptr;
     }
     auto fight = co_await network->FightRound();
+    // The fight changes the run on the server; until a fetch brings the new round, the next shop call
+    // fetches it first. A failed fight may have been played all the same.
+    auto player = PlayerData();
+    _inventoryAtFight = player ? player->Inventory() : nullptr;
+    if (!fight) {
+        _resyncPending = true;
+    }
     if (fight) {
         TrackCombatPhaseEvent();
         TrackStartTeamFriendlyEvent(fight->Player ? fight->Player->Formations : nullptr);

@@ -218,6 +218,8 @@ private:
     engine::Task<void> ResyncAfterFailure();
     // Before a call: the fetch a failed one left pending; false (told) when it fails again.
     engine::Task<bool> CatchUp();
+    // Whether the next call fetches the run first: a fetch failed, or the refresh after a fight did not come.
+    bool NeedsCatchUp();
     void MatchLineUp();
     void MatchDeck();
     void MatchCharms();
@@ -250,6 +252,9 @@ private:
     engine::Ref<game::battle::PetView> _petViewTemplate;
     engine::Ref<engine::Object> _pendingTutorialStep;
     bool _resyncPending = false;
+    // The run's numbers as they stood when the last fight came back; still the same ones at a shop call
+    // means the refresh after the fight did not come.
+    std::shared_ptr<game::net::Models::InventoryModel> _inventoryAtFight;
 };
 
 MENAGERIE_TYPE(ShopGameManager, "game::shop::ShopGameManager", engine::Component)

@@ -82,6 +82,7 @@ engine::Task<ShopGameManager::ResyncResult> ShopGameManager::FetchAndRebuild() {
     ShopLook before = CurrentLook();
     bool fetched = co_await GetPlayerData();
     _resyncPending = !fetched;
+    _inventoryAtFight = nullptr;
     ResyncResult result = ResyncResult::Failed;
     if (fetched) {
         MatchLineUp();
@@ -109,8 +110,19 @@ engine::Task<void> ShopGameManager::ResyncAfterFailure() {
     }
 }
 
+bool ShopGameManager::NeedsCatchUp() {
+    if (_inventoryAtFight) {
+        auto player = PlayerData();
+        if (player && player->Inventory() == _inventoryAtFight) {
+            _resyncPending = true;
+        }
+        _inventoryAtFight = nullptr;
+    }
+    return _resyncPending;
+}
+
 engine::Task<bool> ShopGameManager::CatchUp() {
-    if (!_resyncPending) {
+    if (!NeedsCatchUp()) {
         co_return true;
     }
     ResyncResult result = co_await FetchAndRebuild();
