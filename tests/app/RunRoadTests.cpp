@@ -376,6 +376,30 @@ TEST_F(RunRoadTest, TheLastFightReplaysFromTheShopAndThePlaybackControlsWork) {
     ASSERT_TRUE(ShopReady());
 }
 
+// The refresh after a fight failed, so the shop shows the run as it was before the fight: its next call
+// fetches the run first, and the shop then shows the new round's numbers.
+TEST_F(RunRoadTest, AShopTheRefreshAfterAFightLeftBehindFetchesTheRunBeforeItsNextCall) {
+    SetUpRun("VICTORY", 5, 3);
+    EnterShop();
+    Buy(0);
+    server.AddFailure("GET", "/api/v1/player/me", Failure::Of(Failure::Kind::Html));
+    FightToResult();
+    ASSERT_TRUE(RunUntil([] { return AlertShows(English("battlescreen_refresh_failed")); }, 60));
+    server.ClearFailures();
+    DismissAlert();
+    ASSERT_TRUE(ShopReady());
+    EXPECT_EQ(View()->ManaText()->GetText(), "0"); // as before the fight
+    ASSERT_EQ(server.State("/player/inventory/mana"), 3);
+    Idle();
+    server.ClearRequests();
+    DragTo(SlotPoint(0), SlotPoint(2));
+    ASSERT_TRUE(RunUntil([&] { return Requests("POST", "/api/v1/formation/swap-position") == 1; }, 5));
+    Idle();
+    EXPECT_EQ(ApiCalls().front(), "GET /player/me");
+    EXPECT_EQ(View()->ManaText()->GetText(), "3");
+    EXPECT_FALSE(IsShown(Alert())) << Alert()->Content();
+}
+
 // Each server call of a run's screens fails once: the fight (the shop comes back with its energy and the
 // fight goes through next time), the refresh after it (the shop comes back and says so) and the refresh on
 // the way home (home all the same).
