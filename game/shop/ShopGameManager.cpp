@@ -236,8 +236,26 @@ engine::Task<bool> ShopGameManager::BuyPet(std::int32_t shopSlot, engine::Ref<Sl
     if (!lineUp || !network || !slot || !petModel || !petModel->PetModelRes()) {
         co_return false;
     }
-    std::vector<game::net::Text> formations = lineUp->GetCurrentFormations();
     int index = slot->Index();
+    if (NeedsCatchUp()) {
+        std::string petId = petModel->PetModelRes()->Id.value_or("");
+        if (!co_await CatchUp()) {
+            co_return false;
+        }
+        // The shop was rebuilt from the run: the purchase still goes out while its card is offered and its
+        // slot free.
+        DeckController* deck = _deckController.Get();
+        PetCardUI* card = deck ? deck->GetPetCard(petId) : nullptr;
+        lineUp = _lineUpShop.Get();
+        slot = lineUp ? lineUp->GetSlot(index) : nullptr;
+        if (!card || card->PetModel() != petModel || !petModel->PetModelRes() || !slot || slot->HasPet()) {
+            ShowRequestFailed();
+            co_return false;
+        }
+        shopSlot = petModel->PetModelRes()->SlotInShop;
+        slotContainer = slot;
+    }
+    std::vector<game::net::Text> formations = lineUp->GetCurrentFormations();
     if (index < 0 || index >= LineUpShop::FormationSize) {
         engine::Log::Error("Cannot buy into line-up slot " + std::to_string(index));
         co_return false;
@@ -246,14 +264,17 @@ engine::Task<bool> ShopGameManager::BuyPet(std::int32_t shopSlot, engine::Ref<Sl
     ShowWaiting(true);
     auto reply = co_await network->BuyPet(shopSlot, formations);
     ShowWaiting(false);
-    if (!reply) {
-        ShowRequestFailed();
-        co_return false;
-    }
-    // Without the bought pet there is nothing to place: the purchase counts as failed.
-    if (!reply->FormationPet) {
+    // Without the bought pet there is nothing to place: the purchase counts as failed, though the server may
+    // have made it.
+    if (reply && !reply->FormationPet) {
         engine::Log::Error("The purchase reply holds no line-up pet");
-        ShowRequestFailed();
+    }
+    if (!reply || !reply->FormationPet) {
+        // The pets the card pushed aside go back before the run is compared.
+        if ((lineUp = _lineUpShop.Get())) {
+            lineUp->RollBack();
+        }
+        co_await ResyncAfterFailure();
         co_return false;
     }
     SetMana(reply->Mana);
@@ -304,6 +325,15 @@ engine::Task<bool> ShopGameManager::MergePet(std::string fromPet, std::string to
     if (!lineUp || !network) {
         co_return false;
     }
+    if (!co_await CatchUp()) {
+        if ((lineUp = _lineUpShop.Get())) {
+            lineUp->RollBack();
+        }
+        co_return false;
+    }
+    if (!(lineUp = _lineUpShop.Get())) {
+        co_return false;
+    }
     MergeRecords records = FindMergeRecords(fromPet, toPet, isFromShop);
     std::shared_ptr<PetModel> targetRecord = records.target;
     std::shared_ptr<PetModel> sourceRecord = records.source;
@@ -322,7 +352,7 @@ engine::Task<bool> ShopGameManager::MergePet(std::string fromPet, std::string to
     }
     if (!reply) {
         lineUp->RollBack();
-        ShowRequestFailed();
+        co_await ResyncAfterFailure();
         co_return false;
     }
     std::shared_ptr<PetModel> output;
@@ -337,7 +367,7 @@ engine::Task<bool> ShopGameManager::MergePet(std::string fromPet, std::string to
     if (!output) {
         engine::Log::Error("The merge reply holds no pet " + toPet);
         lineUp->RollBack();
-        ShowRequestFailed();
+        co_await ResyncAfterFailure();
         co_return false;
     }
     try {
@@ -384,9 +414,24 @@ engine::Task<bool> ShopGameManager::SellPet(std::shared_ptr<PetModel> sellPetMod
     if (!network || !sellPetModel) {
         co_return false;
     }
+    if (NeedsCatchUp()) {
+        std::string petId = sellPetModel->Id.value_or("");
+        if (!co_await CatchUp()) {
+            co_return false;
+        }
+        // The line-up was rebuilt from the run: the pet is sold from the slot it has there, if it is still in
+        // it.
+        LineUpShop* lineUp = _lineUpShop.Get();
+        PetDragController* figure = lineUp ? lineUp->GetPet(petId) : nullptr;
+        if (!figure || !figure->PetModel() || !figure->PetModel()->PetModelRes()) {
+            ShowRequestFailed();
+            co_return false;
+        }
+        sellPetModel = figure->PetModel()->PetModelRes();
+    }
     auto reply = co_await network->SellPetInFormation(sellPetModel->SlotInFormation);
     if (!reply) {
-        ShowRequestFailed();
+        co_await ResyncAfterFailure();
         co_return false;
     }
     SetMana(reply->Mana);
@@ -416,12 +461,19 @@ engine::Task<bool> ShopGameManager::SwapPetInFormation() {
     if (!lineUp || !network) {
         co_return false;
     }
+    // After a catch-up the line-up stands as the run has it, and that is what goes out.
+    if (!co_await CatchUp() || !(lineUp = _lineUpShop.Get())) {
+        co_return false;
+    }
     std::vector<game::net::Text> snapshot = lineUp->GetCurrentFormations();
     ShowWaiting(true);
     bool moved = co_await network->SwapPetInFormation(snapshot);
     ShowWaiting(false);
     if (!moved) {
-        ShowRequestFailed();
+        if ((lineUp = _lineUpShop.Get())) {
+            lineUp->RollBack();
+        }
+        co_await ResyncAfterFailure();
         co_return false;
     }
     RenumberFormation(snapshot);
@@ -433,12 +485,12 @@ engine::Task<game::net::ModelList<PetModel>> ShopGameManager::ReRollDeck() {
         co_return co_await ReRollDeckTutorial();
     }
     game::net::NetworkManager* network = NetworkManager();
-    if (!network) {
+    if (!network || !co_await CatchUp()) {
         co_return nullptr;
     }
     auto reply = co_await network->Reroll();
     if (!reply) {
-        ShowRequestFailed();
+        co_await ResyncAfterFailure();
         co_return nullptr;
     }
     SetMana(reply->Mana);
@@ -450,12 +502,12 @@ engine::Task<game::net::ModelList<PetModel>> ShopGameManager::ReRollDeck() {
 
 engine::Task<game::net::ModelList<PetModel>> ShopGameManager::UpgradeTier() {
     game::net::NetworkManager* network = NetworkManager();
-    if (!network) {
+    if (!network || !co_await CatchUp()) {
         co_return nullptr;
     }
     auto pets = co_await network->UpgradeTier();
     if (!pets) {
-        ShowRequestFailed();
+        co_await ResyncAfterFailure();
         co_return nullptr;
     }
     StartReloadShopView(true);
@@ -466,7 +518,7 @@ engine::Task<game::net::ModelList<PetModel>> ShopGameManager::UpgradeTier() {
 
 engine::Task<bool> ShopGameManager::FreezeShop(bool isFreeze) {
     game::net::NetworkManager* network = NetworkManager();
-    if (!network) {
+    if (!network || !co_await CatchUp()) {
         co_return false;
     }
     bool accepted = co_await network->FreezeShop(isFreeze);
@@ -474,19 +526,26 @@ engine::Task<bool> ShopGameManager::FreezeShop(bool isFreeze) {
         TrackFreezeEvent();
     }
     if (!accepted) {
-        ShowRequestFailed();
+        // The deck shows the switch already; it goes back to what the server had before the rebuild.
+        DeckController* deck = _deckController.Get();
+        if (deck && deck->IsFreeze() == isFreeze) {
+            deck->FreezeDeck(!isFreeze, false);
+        }
+        co_await ResyncAfterFailure();
+        // Carried out after all: the caller keeps the look the run now gives.
+        co_return (deck = _deckController.Get()) && deck->IsFreeze() == isFreeze;
     }
     co_return accepted;
 }
 
 engine::Task<bool> ShopGameManager::UseCharmItem(std::string charmId) {
     game::net::NetworkManager* network = NetworkManager();
-    if (!network) {
+    if (!network || !co_await CatchUp()) {
         co_return false;
     }
     auto reply = co_await network->UseCharmRequest(charmId);
     if (!reply) {
-        ShowRequestFailed();
+        co_await ResyncAfterFailure();
         co_return false;
     }
     SetMana(reply->Mana);
@@ -509,6 +568,13 @@ engine::Task<std::shared_ptr<game::net::FightModel>> ShopGameManager::FightRound
         co_return nullptr;
     }
     auto fight = co_await network->FightRound();
+    // The fight changes the run on the server; until a fetch brings the new round, the next shop call
+    // fetches it first. A failed fight may have been played all the same.
+    auto player = PlayerData();
+    _inventoryAtFight = player ? player->Inventory() : nullptr;
+    if (!fight) {
+        _resyncPending = true;
+    }
     if (fight) {
         TrackCombatPhaseEvent();
         TrackStartTeamFriendlyEvent(fight->Player ? fight->Player->Formations : nullptr);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -177,6 +178,8 @@ public:
     static constexpr const char* FakeResponseFile = "fake_battle_tamblet-response.json";
     static constexpr const char* RequestFailedTextKey = "shopscreen_request_failed";
     static constexpr const char* RefreshFailedTextKey = "shopscreen_refresh_failed";
+    // A failed call after which the run, fetched again, differs from what the shop showed.
+    static constexpr const char* RequestResyncedTextKey = "shopscreen_request_resynced";
 
 private:
     // The tutorial-mode branches of the operations.
@@ -194,6 +197,32 @@ private:
     };
     MergeRecords FindMergeRecords(const std::string& fromPet, const std::string& toPet,
                                   bool isFromShop) const;
+
+    // Catching up with the server. A state-changing call that failed may still have been carried out: the
+    // run is fetched again and the line-up, the deck, the charms and the numbers are rebuilt from it, the
+    // pets and cards that are still there kept, behind the waiting view. A failed fetch is told and tried
+    // again before the next state-changing call goes out.
+    enum class ResyncResult { Failed, Same, Changed };
+    struct ShopLook {
+        std::vector<std::pair<int, std::string>> lineUp; // slot, pet id
+        std::vector<std::string> cards;
+        std::vector<std::string> usedCharms;
+        std::int32_t mana = -1;
+        std::int32_t tier = -1;
+        bool frozen = false;
+        bool operator==(const ShopLook&) const = default;
+    };
+    ShopLook CurrentLook() const;
+    engine::Task<ResyncResult> FetchAndRebuild();
+    // After a failed call, once the shop has put its own look back: the fetch, the rebuild and the message.
+    engine::Task<void> ResyncAfterFailure();
+    // Before a call: the fetch a failed one left pending; false (told) when it fails again.
+    engine::Task<bool> CatchUp();
+    // Whether the next call fetches the run first: a fetch failed, or the refresh after a fight did not come.
+    bool NeedsCatchUp();
+    void MatchLineUp();
+    void MatchDeck();
+    void MatchCharms();
 
     engine::Task<void> ReloadShopView(bool recall);
     void StartReloadShopView(bool recall);
@@ -222,6 +251,10 @@ private:
     engine::Ref<game::battle::GoldObj> _goldObj;
     engine::Ref<game::battle::PetView> _petViewTemplate;
     engine::Ref<engine::Object> _pendingTutorialStep;
+    bool _resyncPending = false;
+    // The run's numbers as they stood when the last fight came back; still the same ones at a shop call
+    // means the refresh after the fight did not come.
+    std::shared_ptr<game::net::Models::InventoryModel> _inventoryAtFight;
 };
 
 MENAGERIE_TYPE(ShopGameManager, "game::shop::ShopGameManager", engine::Component)

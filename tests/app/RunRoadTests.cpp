@@ -1,8 +1,10 @@
 #include "GameplayFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <set>
+#include <tuple>
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -471,6 +473,30 @@ TEST_F(RunRoadTest, TheLastFightReplaysFromTheShopAndThePlaybackControlsWork) {
     ASSERT_TRUE(ShopReady());
 }
 
+// The refresh after a fight failed, so the shop shows the run as it was before the fight: its next call
+// fetches the run first, and the shop then shows the new round's numbers.
+TEST_F(RunRoadTest, AShopTheRefreshAfterAFightLeftBehindFetchesTheRunBeforeItsNextCall) {
+    SetUpRun("VICTORY", 5, 3);
+    EnterShop();
+    Buy(0);
+    server.AddFailure("GET", "/api/v1/player/me", Failure::Of(Failure::Kind::Html));
+    FightToResult();
+    ASSERT_TRUE(RunUntil([] { return AlertShows(English("battlescreen_refresh_failed")); }, 60));
+    server.ClearFailures();
+    DismissAlert();
+    ASSERT_TRUE(ShopReady());
+    EXPECT_EQ(View()->ManaText()->GetText(), "0"); // as before the fight
+    ASSERT_EQ(server.State("/player/inventory/mana"), 3);
+    Idle();
+    server.ClearRequests();
+    DragTo(SlotPoint(0), SlotPoint(2));
+    ASSERT_TRUE(RunUntil([&] { return Requests("POST", "/api/v1/formation/swap-position") == 1; }, 5));
+    Idle();
+    EXPECT_EQ(ApiCalls().front(), "GET /player/me");
+    EXPECT_EQ(View()->ManaText()->GetText(), "3");
+    EXPECT_FALSE(IsShown(Alert())) << Alert()->Content();
+}
+
 // Each server call of a run's screens fails once: the fight (the shop comes back with its energy and the
 // fight goes through next time), the refresh after it (the shop comes back and says so) and the refresh on
 // the way home (home all the same).
@@ -617,6 +643,292 @@ TEST_F(RunRoadTest, AFightThatCannotBePlayedToItsEndLeadsOnAndIsTold) {
     server.ClearReply("POST", fightPath);
     GoHome();
 }
+
+
+// Each state-changing call of a ranked run goes wrong once, in each way a server or a network fails and with
+// the change made and its reply lost: the shop is told, stays in step with the server, and the run reaches
+// its summary and home. One run per call and fault, so that the runs spread over the test workers.
+enum class RunCall {
+    Buy,
+    Merge,
+    Sell,
+    Move,
+    Roll,
+    Freeze,
+    TierUp,
+    UseCharm,
+    Fight,
+    Refresh,
+    StartRound,
+    GoHome
+};
+
+struct RunCallInfo {
+    RunCall call;
+    const char* method;
+    const char* path;
+    const char* name;
+};
+
+const RunCallInfo kRunCalls[] = {
+    {RunCall::Buy, "POST", "/shop/buy-pet", "Buy"},
+    {RunCall::Merge, "POST", "/shop/level-up-pet", "Merge"},
+    {RunCall::Sell, "POST", "/formation/sell-pet", "Sell"},
+    {RunCall::Move, "POST", "/formation/swap-position", "Move"},
+    {RunCall::Roll, "POST", "/shop/roll", "Roll"},
+    {RunCall::Freeze, "POST", "/shop/freeze-pet", "Freeze"},
+    {RunCall::TierUp, "POST", "/player/upgrade-tier", "TierUp"},
+    {RunCall::UseCharm, "POST", "/charm/use", "UseCharm"},
+    {RunCall::Fight, "POST", "/battle/fight", "Fight"},
+    {RunCall::Refresh, "GET", "/player/me", "RefreshAfterFight"},
+    {RunCall::StartRound, "POST", "/player/check-start-round", "CheckStartRound"},
+    {RunCall::GoHome, "GET", "/player/me", "WayHome"},
+};
+
+class RunCallFaultTest : public RunRoadTest, public ::testing::WithParamInterface<std::tuple<int, int>> {
+protected:
+    static std::vector<Fault> RunFaults() {
+        std::vector<Fault> faults = Faults();
+        faults.push_back({"applied then lost", Failure::Of(Failure::Kind::Close).AfterApply()});
+        return faults;
+    }
+    const RunCallInfo& Call() const { return kRunCalls[std::get<0>(GetParam())]; }
+    Fault TheFault() const {
+        Fault fault = RunFaults().at(static_cast<size_t>(std::get<1>(GetParam())));
+        // A move and a freeze need only the server's yes: a yes without data comes from a server that made
+        // the change.
+        bool flagOnly = Call().call == RunCall::Move || Call().call == RunCall::Freeze;
+        if (flagOnly && std::string(fault.name) == "missing data") {
+            fault.failure = fault.failure.AfterApply();
+        }
+        return fault;
+    }
+    std::string Full() const { return std::string("/api/v1") + Call().path; }
+    // The fault, put in place just before the first call it is meant for; whether it was.
+    bool Arm(RunCall call) {
+        if (_armed || call != Call().call) {
+            return false;
+        }
+        _armed = true;
+        server.AddFailure(Call().method, Full(), TheFault().failure.Times(1));
+        return true;
+    }
+    bool _armed = false;
+
+    static game::shop::PetCardUI* CardNamed(const std::string& name) {
+        for (const auto& card : Deck()->LstCards()) {
+            if (card && card->PetModel()->PetModelRes()->Name.value_or("") == name) {
+                return card.Get();
+            }
+        }
+        return nullptr;
+    }
+    static int SlotOf(const std::string& name) {
+        for (int i = 0; i < 5; ++i) {
+            auto* slot = SlotAt(i);
+            if (slot && slot->HasPet() &&
+                slot->MyPet()->PetModel()->PetModelRes()->Name.value_or("") == name) {
+                return i;
+            }
+        }
+        return -1;
+    }
+    std::vector<std::string> ServerFormation() const {
+        std::vector<std::string> ids(5);
+        for (const json& pet : server.State("/player/formation_pets")) {
+            ids.at(pet.value("formation_slot", 0)) = pet.value("id", "");
+        }
+        return ids;
+    }
+    void ExpectInStep() {
+        EXPECT_EQ(Formation(), ServerFormation());
+        EXPECT_EQ(View()->ManaText()->GetText(),
+                  std::to_string(server.State("/player/inventory/mana").get<int>()));
+    }
+    // Waits out the message a failed call leaves, until the shop takes input again.
+    void WaitWayOn(double limit = 40) {
+        RunUntil([] { return IsShown(Alert()) && !Alert()->IsHiding(); }, limit);
+        ASSERT_TRUE(RunUntil([] { return !IsShown(Alert()) && !Busy(); }, 15)) << "the shop stays blocked";
+    }
+    // A shop move that makes the call; when the call is the faulted one and the server did not make the
+    // change, the player tries once more.
+    void ShopStep(RunCall call, const char* method, const char* path, const std::function<void()>& act) {
+        ASSERT_TRUE(ShopReady());
+        Idle(1.0);
+        bool armed = Arm(call);
+        const std::string full = std::string("/api/v1") + path;
+        const json before = server.State("/player");
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            int sent = Requests(method, full);
+            act();
+            ASSERT_TRUE(RunUntil([&] { return Requests(method, full) > sent; }, 10)) << path << " not sent";
+            Idle(1.0);
+            if (!armed) {
+                break;
+            }
+            WaitWayOn();
+            Idle(1.0);
+            ExpectInStep();
+            Settle(2.1); // the buttons' repeat guard
+            if (server.State("/player") != before) {
+                break;
+            }
+        }
+        ASSERT_FALSE(IsShown(Alert())) << Alert()->Content();
+    }
+    void DragCardTo(const std::string& name, int slot) {
+        game::shop::PetCardUI* card = CardNamed(name);
+        ASSERT_NE(card, nullptr) << name;
+        DragTo(testing_support::InputDriver::PointOf(card->GetGameObject()), SlotPoint(slot));
+    }
+    void SellFrom(int slot) {
+        input.Press(SlotPoint(slot));
+        app.Step();
+        input.Move(SlotPoint(slot) + engine::Vector2{0, -150});
+        DragTo(SlotPoint(slot) + engine::Vector2{0, -150},
+               testing_support::InputDriver::PointOf(Deck()->GetSellPetPanel()->GetGameObject()));
+    }
+
+    // Every shop move of the run's first round.
+    void ShopEverything() {
+        ShopStep(RunCall::Buy, "POST", "/shop/buy-pet", [&] { DragCardTo("Scootie", 0); });
+        ShopStep(RunCall::Merge, "POST", "/shop/level-up-pet",
+                 [&] { DragCardTo("Scootie", SlotOf("Scootie")); });
+        ShopStep(RunCall::Buy, "POST", "/shop/buy-pet", [&] { DragCardTo("Lab Rat", 1); });
+        ShopStep(RunCall::Move, "POST", "/formation/swap-position",
+                 [&] { DragTo(SlotPoint(SlotOf("Lab Rat")), SlotPoint(3)); });
+        ShopStep(RunCall::Sell, "POST", "/formation/sell-pet", [&] { SellFrom(SlotOf("Lab Rat")); });
+        ShopStep(RunCall::Roll, "POST", "/shop/roll", [&] { Tap(Deck()->ReRollButton()); });
+        ShopStep(RunCall::Freeze, "POST", "/shop/freeze-pet", [&] { Tap(Deck()->FreezeButton()); });
+        if (Deck()->IsFreeze()) {
+            ShopStep(RunCall::Freeze, "POST", "/shop/freeze-pet", [&] { Tap(Deck()->UnFreezeButton()); });
+        }
+        ShopStep(RunCall::TierUp, "POST", "/player/upgrade-tier", [&] { Tap(Deck()->TierUpButton()); });
+        ShopStep(RunCall::UseCharm, "POST", "/charm/use", [&] {
+            engine::GameObject* charm = View()->CharmBar()->CharmItems().at(0)->GetGameObject();
+            input.Tap(charm);
+            input.Tap(charm);
+        });
+    }
+    // The fight to its round result and on, through what a failed call leaves, to the next shop or the
+    // summary.
+    void Fight() {
+        ASSERT_TRUE(ShopReady());
+        Idle(1.0);
+        Arm(RunCall::Fight);
+        Arm(RunCall::Refresh);
+        Arm(RunCall::StartRound);
+        for (int attempt = 0; attempt < 2 && !IsShown(BattleView()); ++attempt) {
+            Tap(Child(View(), "FightButton"));
+            game::ui::ConfirmDialog* confirm = Views()->GetConfirmDialog();
+            // The mana left over is asked about first.
+            if (RunUntil([&] { return IsShown(confirm) || IsShown(Versus()) || IsShown(Alert()); }, 40) &&
+                IsShown(confirm)) {
+                Settle(0.3);
+                Tap(confirm->YesButton());
+            }
+            RunUntil([] { return IsShown(BattleView()) || (IsShown(Alert()) && !Alert()->IsHiding()); }, 40);
+            if (IsShown(Alert()) && !IsShown(BattleView())) {
+                DismissAlert();
+                Settle(2.1);
+            }
+        }
+        ASSERT_TRUE(RunUntil([] { return RoundPanel() && !RoundPanel()->IsFading(); }, 90))
+            << "no round result";
+        Tap(RoundPanel());
+        // A message may come once the round-start card has gone.
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(RunUntil(
+                [] {
+                    auto cards = engine::FindObjectsOfType<game::shop::TransactionScreen>();
+                    return (Summary() && !Summary()->IsFading()) ||
+                           (IsShown(View()) && BarHidden() && cards.empty()) ||
+                           (IsShown(Alert()) && !Alert()->IsHiding());
+                },
+                60));
+            Settle(0.5);
+            if (IsShown(Alert()) && !Alert()->IsHiding()) {
+                DismissAlert();
+                continue;
+            }
+            break;
+        }
+    }
+};
+
+TEST_P(RunCallFaultTest, TheRankedRunReachesItsSummaryAndHome) {
+    SCOPED_TRACE(std::string(Call().name) + ", " + TheFault().name);
+    SetRun({}, {"Scootie", "Scootie", "Lab Rat"}, 20);
+    server.SetState("/round_mana", 20);
+    server.SetState("/player/inventory/health", {{"current", 5}, {"max", 5}});
+    // Three cups to win: a fight played behind a lost reply still leaves a round with its start check.
+    server.SetState("/player/inventory/cup", {{"current", 0}, {"max", 3}});
+    json fights = server.State("/fights");
+    json victory;
+    for (const json& f : fights) {
+        if (f["battle"].value("result", "") == "VICTORY") {
+            victory = f;
+        }
+    }
+    ASSERT_FALSE(victory.is_null());
+    server.SetState("/fights", json::array({victory}));
+    EnterShopRanked();
+    ASSERT_FALSE(HasFatalFailure());
+    ShopEverything();
+    ASSERT_FALSE(HasFatalFailure());
+    for (int round = 0; round < 4 && !Summary(); ++round) {
+        if (round > 0) {
+            ASSERT_TRUE(ShopReady());
+            Idle(1.0);
+            int free = 0;
+            while (free < 5 && !IdIn(free).empty()) {
+                ++free;
+            }
+            ASSERT_LT(free, 5);
+            // A shop left behind by a failed refresh fetches the run before the purchase goes out; a card the
+            // new run no longer offers is told as not gone through, and the player buys from the new offer.
+            bool bought = false;
+            for (int attempt = 0; attempt < 2 && !bought; ++attempt) {
+                int buys = Requests("POST", "/api/v1/shop/buy-pet");
+                game::shop::PetCardUI* card =
+                    Deck()->LstCards().empty() ? nullptr : Deck()->LstCards()[0].Get();
+                ASSERT_NE(card, nullptr);
+                DragTo(testing_support::InputDriver::PointOf(card->GetGameObject()), SlotPoint(free));
+                bought = RunUntil([&] { return Requests("POST", "/api/v1/shop/buy-pet") > buys; }, 5);
+                Idle(1.0);
+                if (IsShown(Alert())) {
+                    WaitWayOn();
+                    Idle(1.0);
+                }
+            }
+            ASSERT_TRUE(bought);
+            // A shop behind the server after a failed refresh is brought up to date by this purchase.
+            Idle(1.0);
+            ExpectInStep();
+        }
+        Fight();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_NE(Summary(), nullptr) << "no summary";
+    Arm(RunCall::GoHome);
+    Tap(Summary()->GetTransform()->Find("Box/HomeButton")->GetGameObject());
+    ASSERT_TRUE(RunUntil([&] { return ScenesLoaded("MainMenu") == 2; }, 60));
+    ASSERT_TRUE(RunUntil([] { return IsShown(Menu()) && BarHidden() && !Busy(); }, 15));
+    // Every call of the run was made, the faulted one included.
+    for (const RunCallInfo& info : kRunCalls) {
+        EXPECT_GE(Requests(info.method, std::string("/api/v1") + info.path), 1) << info.name;
+    }
+}
+
+std::string RunCallFaultName(const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+    static const char* kFaultNames[] = {"TimeOut", "Closed",       "Http500", "Html",
+                                        "Empty",   "SuccessFalse", "NoData",  "AppliedThenLost"};
+    return std::string(kRunCalls[std::get<0>(info.param)].name) + "_" + kFaultNames[std::get<1>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCallAndFault, RunCallFaultTest,
+                         ::testing::Combine(::testing::Range(0, 12), ::testing::Range(0, 8)),
+                         RunCallFaultName);
 
 } // namespace
 } // namespace road_tests

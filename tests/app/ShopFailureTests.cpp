@@ -119,10 +119,16 @@ TEST_P(ShopFailureTest, EachFaultLeavesTheShopAsItWasWithAMessageAndAWayOn) {
     const Look before = Now();
     const std::string message =
         English(GetParam().action == Action::Fight ? "shopscreen_fight_failed" : "shopscreen_request_failed");
-    // A timed-out call still ran on the server; each fault starts again from the run the client shows.
+    // Each fault starts again from the run the client shows.
     const json run = server.State("/player");
     std::vector<Fault> faults;
-    for (const Fault& fault : Faults()) {
+    for (Fault fault : Faults()) {
+        if (std::string(fault.name) == "time-out") {
+            // A time-out the server did not carry out: the shop stays as it was. One it did carry out
+            // brings the shop in step with the server (ShopResyncTests).
+            fault.failure = Failure::Refuse("Not now");
+            fault.failure.delayMs = 600000;
+        }
         // A move and a freeze need only the server's yes: a reply without data is that yes.
         bool flagOnly = GetParam().action == Action::Move || GetParam().action == Action::Freeze;
         if (!(flagOnly && std::string(fault.name) == "missing data")) {

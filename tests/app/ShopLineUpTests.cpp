@@ -99,20 +99,22 @@ TEST_F(ShopLineUpTest, ASaleEmptiesTheSlotHoldingTheSoldPet) {
     ASSERT_TRUE(WaitFor("/formation/swap-position"));
     Idle(1.2);
     ASSERT_EQ(Bodies("/shop/level-up-pet").size(), 1u);
-    ASSERT_EQ(Formation(), (std::vector<std::string>{"", "own-0", "own-1", "", ""}));
-    ASSERT_EQ(SlotAt(2)->MyPet()->PetModel()->PetModelRes()->SlotInFormation, 1);
+    // The refused move is followed by a fetch of the run: the pets stand where the server has them.
     ASSERT_TRUE(RunUntil([] { return !IsShown(Alert()) && !Busy(); }, 5));
+    Idle();
+    ASSERT_EQ(Formation(), (std::vector<std::string>{"own-0", "own-1", "", "", ""}));
+    ASSERT_EQ(SlotAt(1)->MyPet()->PetModel()->PetModelRes()->SlotInFormation, 1);
     server.ClearFailures();
 
-    input.Press(SlotPoint(2));
+    input.Press(SlotPoint(1));
     app.Step();
-    input.Move(SlotPoint(2) + Vector2{0, -150});
-    DragTo(SlotPoint(2) + Vector2{0, -150},
+    input.Move(SlotPoint(1) + Vector2{0, -150});
+    DragTo(SlotPoint(1) + Vector2{0, -150},
            testing_support::InputDriver::PointOf(Deck()->GetSellPetPanel()->GetGameObject()));
     ASSERT_TRUE(WaitFor("/formation/sell-pet"));
     Idle();
     EXPECT_EQ(Bodies("/formation/sell-pet")[0], json({{"formation_slot", 1}}));
-    EXPECT_EQ(Formation(), (std::vector<std::string>{"", "own-0", "", "", ""}));
+    EXPECT_EQ(Formation(), (std::vector<std::string>{"own-0", "", "", "", ""}));
 }
 
 // The card's side of this is in the road tests.

@@ -72,8 +72,18 @@ Failure Failure::Times(int n) const {
     return copy;
 }
 
-bool Failure::RunsEndpoint() const {
+Failure Failure::AfterApply() const {
+    Failure copy = *this;
+    copy.afterApply = true;
+    return copy;
+}
+
+bool Failure::RepliesNormally() const {
     return kind == Kind::Status201 || kind == Kind::Delay || kind == Kind::Stall || kind == Kind::Trickle;
+}
+
+bool Failure::RunsEndpoint() const {
+    return afterApply || RepliesNormally();
 }
 
 std::optional<Failure::Kind> Failure::KindFromName(const std::string& name) {
@@ -112,6 +122,18 @@ std::optional<Failure> Failure::FromJson(const nlohmann::json& json, std::string
         !ReadInt(json, "times", failure.times, error))
         return std::nullopt;
     failure.stallAfterBytes = static_cast<std::size_t>(stallAfter);
+    if (json.contains("after_apply")) {
+        if (!json["after_apply"].is_boolean()) {
+            error = "failure member \"after_apply\" must be true or false";
+            return std::nullopt;
+        }
+        failure.afterApply = json["after_apply"].get<bool>();
+        if (failure.afterApply && failure.RepliesNormally()) {
+            error = "failure kind \"" + json["kind"].get<std::string>() +
+                    "\" already runs the endpoint and takes no \"after_apply\"";
+            return std::nullopt;
+        }
+    }
     if (failure.httpStatus != 0 && (failure.httpStatus < 200 || failure.httpStatus > 599)) {
         error = "failure member \"http_status\" must be an HTTP status from 200 to 599";
         return std::nullopt;

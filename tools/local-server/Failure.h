@@ -10,7 +10,14 @@ namespace localserver {
 
 // One scripted fault of an endpoint. In a scenario file it reads as
 // {"kind": "refuse", "message": "...", "status_code": 400, "http_status": 0, "delay_ms": 0,
-//  "stall_after_bytes": 0, "stall_ms": 0, "times": 0}, every member but "kind" optional.
+//  "stall_after_bytes": 0, "stall_ms": 0, "times": 0, "after_apply": false}, every member but "kind"
+// optional.
+//
+// "after_apply": true makes a fault that otherwise leaves the state alone (refuse, no_data, html,
+// empty_body, http_500, close, close_reused) run the endpoint first, so the change is made, and then send
+// the fault's reply instead of the endpoint's: a reply lost or spoilt after the server applied the change.
+// The kinds that already run the endpoint (status_201, delay, stall, trickle) do not take it; a "delay"
+// past the client's request limit is the time-out after the change.
 struct Failure {
     enum class Kind {
         // "refuse": success false with the message and status code, no data.
@@ -30,8 +37,7 @@ struct Failure {
         // "delay": the normal reply after delay_ms.
         Delay,
         // "stall": the normal reply's head and first stall_after_bytes (half the body when 0), then stall_ms
-        // of
-        // silence on the open connection, then the rest.
+        // of silence on the open connection, then the rest.
         Stall,
         // "close_reused": the connection is closed without a response, but only when the request came on a
         // kept-alive connection that already carried another; a request on a fresh connection is answered
@@ -54,6 +60,8 @@ struct Failure {
     int trickleMs = 0;
     // How many of the next requests it applies to; 0 keeps it until it is cleared.
     int times = 0;
+    // The endpoint runs (the state changes) before the fault's own reply goes out.
+    bool afterApply = false;
 
     static Failure Refuse(std::string message, int statusCode = 400);
     static Failure Of(Kind kind);
@@ -62,9 +70,13 @@ struct Failure {
     static Failure Trickle(int msPerByte);
     // A copy that applies to the next n requests only.
     Failure Times(int n) const;
+    // A copy that runs the endpoint before its reply: the change is made, its reply lost or spoilt.
+    Failure AfterApply() const;
 
     // Whether the endpoint still runs (and changes the state) under this fault.
     bool RunsEndpoint() const;
+    // Whether the reply is the endpoint's own (with the kind's changes), not the fault's.
+    bool RepliesNormally() const;
     // Whether the fault applies to a request on a fresh (false) or a reused (true) connection.
     bool AppliesTo(bool reusedConnection) const { return kind != Kind::CloseReused || reusedConnection; }
 

@@ -286,8 +286,15 @@ HttpResponse LocalServer::Handle(const HttpRequest& request) {
         std::lock_guard lock(_mutex);
         failure = _failures.Take(request.method, request.path, request.reusedConnection);
     }
-    HttpResponse response =
-        failure && !failure->RunsEndpoint() ? FailureResponse(*failure) : Answer(request, failure);
+    HttpResponse response;
+    if (failure && !failure->RepliesNormally()) {
+        // The change is made and its reply dropped: the fault's reply goes out in its place.
+        if (failure->afterApply)
+            Answer(request, failure);
+        response = FailureResponse(*failure);
+    } else {
+        response = Answer(request, failure);
+    }
     if (failure) {
         response.delayMs += failure->delayMs;
         if (failure->kind == Failure::Kind::Stall) {

@@ -75,6 +75,60 @@ TEST_F(FailureTest, EachKindAnswersAsScripted) {
     EXPECT_EQ(_server.State("/player/inventory/mana"), 10);
 }
 
+TEST_F(FailureTest, AfterApplyMakesTheChangeThenSendsTheFaultsReply) {
+    struct Case {
+        Failure failure;
+        bool received;
+        int status;
+        // A part of the body the client gets in place of the roll's reply; none for no body at all.
+        const char* body;
+    };
+    const Case cases[] = {
+        {Failure::Of(Failure::Kind::Close), false, 0, nullptr},
+        {Failure::Of(Failure::Kind::Html), true, 502, "<!DOCTYPE html>"},
+        {Failure::Of(Failure::Kind::EmptyBody), true, 200, nullptr},
+        {Failure::Of(Failure::Kind::ServerError), true, 500, R"("success":false)"},
+        {Failure::Of(Failure::Kind::NoData), true, 200, R"("success":true)"},
+        {Failure::Refuse("Shop is closed", 409), true, 409, R"("success":false)"},
+    };
+    int mana = _server.State("/player/inventory/mana");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.failure.kind));
+        _server.AddFailure("POST", "/api/v1/shop/roll", c.failure.AfterApply().Times(1));
+        TestReply reply = Roll();
+        EXPECT_EQ(reply.received, c.received);
+        EXPECT_EQ(reply.status, c.status);
+        if (c.body)
+            EXPECT_NE(reply.body.find(c.body), std::string::npos) << reply.body;
+        else
+            EXPECT_EQ(reply.body, "");
+        EXPECT_EQ(reply.body.find("\"pets\""), std::string::npos); // the roll's own reply is gone
+        // The roll ran all the same.
+        EXPECT_EQ(_server.State("/player/inventory/mana"), --mana);
+    }
+    // A scenario asks for it by member; the kinds that already run the endpoint refuse it.
+    json scenario = Scenario();
+    scenario["failures"] = {{"POST /api/v1/shop/roll", {{"kind", "empty_body"}, {"after_apply", true}}}};
+    ASSERT_TRUE(_server.LoadScenario(scenario));
+    std::string token = Login();
+    int before = _server.State("/player/inventory/mana");
+    EXPECT_EQ(_client->Post("/api/v1/shop/roll", "", token).body, "");
+    EXPECT_EQ(_server.State("/player/inventory/mana"), before - 1);
+    const std::pair<json, const char*> refused[] = {
+        {{{"kind", "delay"}, {"after_apply", true}},
+         "failure \"POST /api/v1/shop/roll\": failure kind \"delay\" already runs the endpoint and takes no "
+         "\"after_apply\""},
+        {{{"kind", "close"}, {"after_apply", 1}},
+         "failure \"POST /api/v1/shop/roll\": failure member \"after_apply\" must be true or false"},
+    };
+    for (const auto& [failure, message] : refused) {
+        std::string error;
+        scenario["failures"] = {{"POST /api/v1/shop/roll", failure}};
+        EXPECT_FALSE(_server.LoadScenario(scenario, &error));
+        EXPECT_EQ(error, message);
+    }
+}
+
 TEST_F(FailureTest, Status201RunsTheEndpointAndMarksTheEnvelope) {
     _server.AddFailure("POST", "/api/v1/charm/buy", Failure::Of(Failure::Kind::Status201).Times(1));
     TestReply reply = _client->Post("/api/v1/charm/buy", R"({"genesis_charm_id":"genesis-y"})", _token);
