@@ -144,9 +144,58 @@ public:
     bool IsDone() const { return _handle && _handle.promise().done; }
     bool IsCancelled() const { return _handle && _handle.promise().IsCancelled(); }
     bool IsFaulted() const { return IsDone() && _handle.promise().error != nullptr; }
-    // The result of a finished task (rethrows its failure; TaskCancelled when it was cancelled).
-    decltype(auto) Result() const {
-        auto& p = _handle.promise();
+    // The result of a finished task (rethrows its failure; TaskCancelled when it was cancelled;
+    // std::logic_error for an empty task).
+    decltype(auto) Result() const { return ResultOf(_handle); }
+
+    // An await holds the task it waits for, so it reads that task's outcome whatever becomes of the variable
+    // meanwhile (a member replaced by a newer request, say). Awaiting an empty task (default-constructed or
+    // moved from) fails: the await throws std::logic_error.
+    class Awaiter {
+    public:
+        explicit Awaiter(HandleType h) : _handle(h) {
+            if (_handle) {
+                ++_handle.promise().refs;
+            }
+        }
+        Awaiter(Awaiter&& o) noexcept : _handle(std::exchange(o._handle, {})) {}
+        Awaiter& operator=(Awaiter&&) = delete;
+        ~Awaiter() {
+            if (HandleType h = std::exchange(_handle, {})) {
+                h.promise().Release();
+            }
+        }
+
+        bool await_ready() const noexcept { return !_handle || _handle.promise().done; }
+        template <class P> void await_suspend(std::coroutine_handle<P> awaiting) {
+            auto& p = _handle.promise();
+            if constexpr (std::is_same_v<P, Routine::promise_type>) {
+                detail::RoutineWaitForTask(awaiting, &p);
+            } else {
+                p.continuation = awaiting;
+                p.continuationPromise = detail::PromiseOf(awaiting);
+            }
+        }
+        decltype(auto) await_resume() const {
+            if constexpr (std::is_void_v<T>) {
+                ResultOf(_handle);
+            } else {
+                return T(ResultOf(_handle));
+            }
+        }
+
+    private:
+        HandleType _handle;
+    };
+    Awaiter operator co_await() const noexcept { return Awaiter(_handle); }
+
+private:
+    static decltype(auto) ResultOf(HandleType handle) {
+        if (!handle) {
+            throw std::logic_error("An empty task was awaited or asked for its result: it was never started "
+                                   "or was moved away");
+        }
+        auto& p = handle.promise();
         if (p.IsCancelled()) {
             throw TaskCancelled();
         }
@@ -161,28 +210,6 @@ public:
             return *p.value;
         }
     }
-
-    bool await_ready() const noexcept { return !_handle || _handle.promise().done; }
-    template <class P> void await_suspend(std::coroutine_handle<P> awaiting) {
-        auto& p = _handle.promise();
-        if constexpr (std::is_same_v<P, Routine::promise_type>) {
-            detail::RoutineWaitForTask(awaiting, &p);
-        } else {
-            p.continuation = awaiting;
-            p.continuationPromise = detail::PromiseOf(awaiting);
-        }
-    }
-    decltype(auto) await_resume() const {
-        if constexpr (std::is_void_v<T>) {
-            if (_handle) {
-                Result();
-            }
-        } else {
-            return T(Result());
-        }
-    }
-
-private:
     void Reset() {
         if (_handle) {
             _handle.promise().Release();
