@@ -84,6 +84,8 @@ void RoutineWaitForFlag(std::coroutine_handle<> h, std::shared_ptr<const bool> f
 
 // Resumes a suspended task from the scheduler, unless it was cancelled meanwhile.
 void ResumeTask(std::coroutine_handle<> handle, TaskPromiseBase* promise);
+// Resumes it in the next tick's transfer phase (or cancels it if the app ends first).
+void PostResume(std::coroutine_handle<> h, TaskPromiseBase* p);
 
 template <class P> TaskPromiseBase* PromiseOf(std::coroutine_handle<P> h) {
     if constexpr (std::is_base_of_v<TaskPromiseBase, P>) {
@@ -248,11 +250,22 @@ template <class T = void> class TaskSource {
     struct State {
         std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> value{};
         bool set = false;
+        int sources = 1; // the TaskSource objects sharing it; awaiters hold it too
         std::vector<std::pair<std::coroutine_handle<>, detail::TaskPromiseBase*>> waiters;
     };
 
 public:
     TaskSource() : _state(std::make_shared<State>()) {}
+    TaskSource(const TaskSource& o) : _state(o._state) { ++_state->sources; }
+    TaskSource& operator=(const TaskSource& o) {
+        if (_state != o._state) {
+            Leave();
+            _state = o._state;
+            ++_state->sources;
+        }
+        return *this;
+    }
+    ~TaskSource() { Leave(); }
     bool IsSet() const { return _state->set; }
 
     template <class U = T> void SetResult(U&& value) requires(!std::is_void_v<T>) {
@@ -299,12 +312,25 @@ private:
         }
     }
     void Complete();
+    // The last source gone unset: nothing can complete it any more. A waiting task whose owner is gone will
+    // never resume, so it is cancelled, which frees its frame (a live waiter waits on, as for any source
+    // never set).
+    void Leave() {
+        if (--_state->sources > 0 || _state->set) {
+            return;
+        }
+        auto waiters = std::move(_state->waiters);
+        _state->waiters.clear();
+        for (auto& [h, p] : waiters) {
+            if (p && p->IsCancelled()) {
+                detail::PostResume(h, p);
+            } else {
+                _state->waiters.emplace_back(h, p);
+            }
+        }
+    }
     std::shared_ptr<State> _state;
 };
-
-namespace detail {
-void PostResume(std::coroutine_handle<> h, TaskPromiseBase* p);
-}
 
 template <class T> void TaskSource<T>::Complete() {
     _state->set = true;
