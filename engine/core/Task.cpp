@@ -82,7 +82,14 @@ void ResumeTask(std::coroutine_handle<> handle, TaskPromiseBase* promise) {
 }
 
 void PostResume(std::coroutine_handle<> h, TaskPromiseBase* p) {
-    MainThread::Post([h, p] { ResumeTask(h, p); });
+    // When the app ends first, this post was the task's only way on: it ends as cancelled, which frees its
+    // frame and what the frame holds (a task awaiting it is told in turn).
+    MainThread::Post([h, p] { ResumeTask(h, p); },
+                     [p] {
+                         if (p) {
+                             p->Cancel();
+                         }
+                     });
 }
 
 } // namespace detail

@@ -84,6 +84,8 @@ void RoutineWaitForFlag(std::coroutine_handle<> h, std::shared_ptr<const bool> f
 
 // Resumes a suspended task from the scheduler, unless it was cancelled meanwhile.
 void ResumeTask(std::coroutine_handle<> handle, TaskPromiseBase* promise);
+// Resumes it in the next tick's transfer phase (or cancels it if the app ends first).
+void PostResume(std::coroutine_handle<> h, TaskPromiseBase* p);
 
 template <class P> TaskPromiseBase* PromiseOf(std::coroutine_handle<P> h) {
     if constexpr (std::is_base_of_v<TaskPromiseBase, P>) {
@@ -144,9 +146,58 @@ public:
     bool IsDone() const { return _handle && _handle.promise().done; }
     bool IsCancelled() const { return _handle && _handle.promise().IsCancelled(); }
     bool IsFaulted() const { return IsDone() && _handle.promise().error != nullptr; }
-    // The result of a finished task (rethrows its failure; TaskCancelled when it was cancelled).
-    decltype(auto) Result() const {
-        auto& p = _handle.promise();
+    // The result of a finished task (rethrows its failure; TaskCancelled when it was cancelled;
+    // std::logic_error for an empty task).
+    decltype(auto) Result() const { return ResultOf(_handle); }
+
+    // An await holds the task it waits for, so it reads that task's outcome whatever becomes of the variable
+    // meanwhile (a member replaced by a newer request, say). Awaiting an empty task (default-constructed or
+    // moved from) fails: the await throws std::logic_error.
+    class Awaiter {
+    public:
+        explicit Awaiter(HandleType h) : _handle(h) {
+            if (_handle) {
+                ++_handle.promise().refs;
+            }
+        }
+        Awaiter(Awaiter&& o) noexcept : _handle(std::exchange(o._handle, {})) {}
+        Awaiter& operator=(Awaiter&&) = delete;
+        ~Awaiter() {
+            if (HandleType h = std::exchange(_handle, {})) {
+                h.promise().Release();
+            }
+        }
+
+        bool await_ready() const noexcept { return !_handle || _handle.promise().done; }
+        template <class P> void await_suspend(std::coroutine_handle<P> awaiting) {
+            auto& p = _handle.promise();
+            if constexpr (std::is_same_v<P, Routine::promise_type>) {
+                detail::RoutineWaitForTask(awaiting, &p);
+            } else {
+                p.continuation = awaiting;
+                p.continuationPromise = detail::PromiseOf(awaiting);
+            }
+        }
+        decltype(auto) await_resume() const {
+            if constexpr (std::is_void_v<T>) {
+                ResultOf(_handle);
+            } else {
+                return T(ResultOf(_handle));
+            }
+        }
+
+    private:
+        HandleType _handle;
+    };
+    Awaiter operator co_await() const noexcept { return Awaiter(_handle); }
+
+private:
+    static decltype(auto) ResultOf(HandleType handle) {
+        if (!handle) {
+            throw std::logic_error("An empty task was awaited or asked for its result: it was never started "
+                                   "or was moved away");
+        }
+        auto& p = handle.promise();
         if (p.IsCancelled()) {
             throw TaskCancelled();
         }
@@ -161,28 +212,6 @@ public:
             return *p.value;
         }
     }
-
-    bool await_ready() const noexcept { return !_handle || _handle.promise().done; }
-    template <class P> void await_suspend(std::coroutine_handle<P> awaiting) {
-        auto& p = _handle.promise();
-        if constexpr (std::is_same_v<P, Routine::promise_type>) {
-            detail::RoutineWaitForTask(awaiting, &p);
-        } else {
-            p.continuation = awaiting;
-            p.continuationPromise = detail::PromiseOf(awaiting);
-        }
-    }
-    decltype(auto) await_resume() const {
-        if constexpr (std::is_void_v<T>) {
-            if (_handle) {
-                Result();
-            }
-        } else {
-            return T(Result());
-        }
-    }
-
-private:
     void Reset() {
         if (_handle) {
             _handle.promise().Release();
@@ -221,11 +250,22 @@ template <class T = void> class TaskSource {
     struct State {
         std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> value{};
         bool set = false;
+        int sources = 1; // the TaskSource objects sharing it; awaiters hold it too
         std::vector<std::pair<std::coroutine_handle<>, detail::TaskPromiseBase*>> waiters;
     };
 
 public:
     TaskSource() : _state(std::make_shared<State>()) {}
+    TaskSource(const TaskSource& o) : _state(o._state) { ++_state->sources; }
+    TaskSource& operator=(const TaskSource& o) {
+        if (_state != o._state) {
+            Leave();
+            _state = o._state;
+            ++_state->sources;
+        }
+        return *this;
+    }
+    ~TaskSource() { Leave(); }
     bool IsSet() const { return _state->set; }
 
     template <class U = T> void SetResult(U&& value) requires(!std::is_void_v<T>) {
@@ -272,12 +312,25 @@ private:
         }
     }
     void Complete();
+    // The last source gone unset: nothing can complete it any more. A waiting task whose owner is gone will
+    // never resume, so it is cancelled, which frees its frame (a live waiter waits on, as for any source
+    // never set).
+    void Leave() {
+        if (--_state->sources > 0 || _state->set) {
+            return;
+        }
+        auto waiters = std::move(_state->waiters);
+        _state->waiters.clear();
+        for (auto& [h, p] : waiters) {
+            if (p && p->IsCancelled()) {
+                detail::PostResume(h, p);
+            } else {
+                _state->waiters.emplace_back(h, p);
+            }
+        }
+    }
     std::shared_ptr<State> _state;
 };
-
-namespace detail {
-void PostResume(std::coroutine_handle<> h, TaskPromiseBase* p);
-}
 
 template <class T> void TaskSource<T>::Complete() {
     _state->set = true;

@@ -38,6 +38,18 @@ std::shared_ptr<TextureDownload> TextureDownload::Start(HttpClient& client, std:
 }
 
 Task<void> TextureDownload::Run(std::shared_ptr<TextureDownload> self) {
+    // Cancelled on its way (the app ends first), the download still ends, so whoever waits for it lets go.
+    struct EndOnExit {
+        TextureDownload& download;
+        ~EndOnExit() {
+            if (!download.IsDone()) {
+                download._result = DownloadResult::ConnectionError;
+                download._error = "Download cancelled";
+                download._transfer.reset();
+                download._finished.SetResult();
+            }
+        }
+    } endOnExit{*self};
     // The awaited task is a named local: g++ 12 can destroy a temporary awaited in place twice.
     Task<HttpResponse> wait = self->_transfer->Wait();
     HttpResponse response = co_await wait;

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/os/FileKeyStore.h"
 #include "engine/os/Paths.h"
 
 namespace engine::os {
@@ -225,18 +226,26 @@ std::vector<std::string> File::ListFilesRecursive(const std::string& folder) {
 }
 
 int File::RemoveLeftoverTemporaries(const std::string& folder) {
-    // ".NAME.tmp-PID-COUNT", from another process than this one.
-    auto leftover = [](std::string_view name) {
+    auto digits = [](std::string_view text) {
+        return !text.empty() && text.size() <= 20 &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    // ".NAME.tmp-PID-COUNT" of WriteAtomic anywhere, or "NAME.key.tmp-PID-COUNT" of the key-file store in its
+    // folder (a copy of a sealing key); from another process than this one.
+    auto leftover = [&](std::string_view name, bool inKeyFolder) {
         std::size_t marker = name.rfind(TempMarker);
-        if (name.size() < 2 || name[0] != '.' || marker == std::string_view::npos || marker < 1) {
+        if (marker == std::string_view::npos || marker < 1) {
+            return false;
+        }
+        std::string_view head = name.substr(0, marker);
+        std::string_view keyExtension = FileKeyStore::FileExtension;
+        bool atomicWrite = name[0] == '.';
+        bool keyWrite = inKeyFolder && head.size() > keyExtension.size() && head.ends_with(keyExtension);
+        if (!atomicWrite && !keyWrite) {
             return false;
         }
         std::string_view tail = name.substr(marker + TempMarker.size());
         std::size_t dash = tail.find('-');
-        auto digits = [](std::string_view text) {
-            return !text.empty() && text.size() <= 20 &&
-                   std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-        };
         if (dash == std::string_view::npos || !digits(tail.substr(0, dash)) ||
             !digits(tail.substr(dash + 1))) {
             return false;
@@ -248,11 +257,12 @@ int File::RemoveLeftoverTemporaries(const std::string& folder) {
     fs::recursive_directory_iterator it(folder, fs::directory_options::none, error), end;
     for (; !error && it != end; it.increment(error)) {
         std::error_code typeError;
+        const fs::path& path = it->path();
         if (it->is_symlink(typeError) || !it->is_regular_file(typeError) ||
-            !leftover(it->path().filename().string())) {
+            !leftover(path.filename().string(), path.parent_path().filename() == FileKeyStore::FolderName)) {
             continue;
         }
-        if (::unlink(it->path().c_str()) == 0) {
+        if (::unlink(path.c_str()) == 0) {
             ++removed;
         }
     }

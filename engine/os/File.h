@@ -54,9 +54,10 @@ public:
     // True for the names WriteAtomic gives its temporary files.
     static bool IsTemporaryName(std::string_view fileName);
     // Deletes the temporary files that interrupted atomic writes of other processes left anywhere below the
-    // folder (they may hold old copies of sealed secrets); the number deleted. Only names of exactly
-    // WriteAtomic's pattern are touched, and links are not followed. Call it only while no other process
-    // writes there (the client holds its data-folder lock).
+    // folder (they may hold old copies of sealed secrets), and those of the key-file store in a folder of its
+    // name (copies of keys); the number deleted. Only names of exactly those two patterns are touched, and
+    // links are not followed. Call it only while no other process writes there (the client holds its
+    // data-folder lock).
     static int RemoveLeftoverTemporaries(const std::string& folder);
 };
 

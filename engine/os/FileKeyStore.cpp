@@ -41,7 +41,7 @@ std::string FileKeyStore::Folder() const {
 }
 
 std::string FileKeyStore::PathOf(const std::string& alias) const {
-    return Paths::Join(Folder(), Paths::EncodeFileName(alias) + ".key");
+    return Paths::Join(Folder(), Paths::EncodeFileName(alias) + FileExtension);
 }
 
 bool FileKeyStore::EnsureFolder() const {

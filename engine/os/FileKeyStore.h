@@ -27,6 +27,9 @@ public:
     std::string PathOf(const std::string& alias) const;
 
     static constexpr const char* FolderName = "keys";
+    // A key file is ALIAS.key; it is written as ALIAS.key.tmp-PID-COUNT and renamed. A write cut short leaves
+    // that copy of the key, which File::RemoveLeftoverTemporaries deletes at the next start.
+    static constexpr const char* FileExtension = ".key";
 
 private:
     bool EnsureFolder() const;

@@ -7,6 +7,7 @@
 #include "engine/os/DataFolderLock.h"
 #include "engine/os/DeepLinks.h"
 #include "engine/os/File.h"
+#include "engine/os/FileKeyStore.h"
 #include "engine/os/Paths.h"
 #include "framework/core/IAlarmManager.h"
 #include "framework/core/IEventMessenger.h"
@@ -135,6 +136,12 @@ TEST(ClientStartupTest, StartUpRemovesWhatInterruptedWritesLeftInTheDataFolder) 
     ASSERT_TRUE(engine::os::File::CreateDirectories(folder / "Data/Profile/alice"));
     std::string leftover = folder / "Data/Profile/alice/.alice.dat.tmp-999999-4";
     ASSERT_TRUE(engine::os::File::WriteAtomic(leftover, std::string_view("sealed old token")));
+    // A key write killed between writing its copy and renaming it.
+    std::string keyCopy =
+        engine::os::FileKeyStore(folder / engine::os::FileKeyStore::FolderName).PathOf("session") +
+        ".tmp-999999-0";
+    ASSERT_TRUE(engine::os::File::CreateDirectories(engine::os::Paths::ParentDir(keyCopy)));
+    ASSERT_TRUE(engine::os::File::WriteAtomic(keyCopy, std::string_view("a sealing key")));
     ServiceLocator::Clear();
     app::CommandLine options;
     std::string error;
@@ -142,6 +149,7 @@ TEST(ClientStartupTest, StartUpRemovesWhatInterruptedWritesLeftInTheDataFolder) 
                                         error));
     EXPECT_EQ(app::RunClient(options), 0);
     EXPECT_FALSE(engine::os::File::Exists(leftover));
+    EXPECT_FALSE(engine::os::File::Exists(keyCopy));
     // The lock went with the client: the next launch starts.
     engine::os::DataFolderLock next;
     EXPECT_TRUE(next.Acquire(folder.Path()));

@@ -81,6 +81,31 @@ struct Flow : Component {
         co_await Fetch();
         Mark("after own");
     }
+
+    // Awaits whatever "current" holds when it starts, from a routine or from a task.
+    Task<int> current;
+    Routine RoutineAwaitsCurrent() {
+        int v = co_await current;
+        Mark("routine " + std::to_string(v));
+    }
+    Task<> TaskAwaitsCurrent() {
+        int v = co_await current;
+        Mark("task " + std::to_string(v));
+    }
+    template <class Empty> Routine RoutineAwaitsEmpty() {
+        try {
+            Empty empty;
+            co_await empty;
+            Mark("went on");
+        } catch (const std::logic_error& e) {
+            Mark(e.what());
+        }
+    }
+    template <class Empty> Task<> TaskAwaitsEmpty() {
+        Empty empty;
+        co_await empty;
+        Mark("went on");
+    }
 };
 
 class TaskAwaitTest : public ::testing::Test {
@@ -179,6 +204,45 @@ TEST_F(TaskAwaitTest, AnAwaiterOwnedByTheSameDestroyedComponentIsCancelledSilent
     app.Step(2);
     EXPECT_TRUE(chain.IsCancelled());
     EXPECT_THROW(chain.Result(), TaskCancelled);
+}
+
+// The awaiter reads the task it awaited, not the one its variable holds by the time that task ends.
+TEST_F(TaskAwaitTest, AnAwaitReadsTheTaskItAwaitedWhenItsVariableIsReplaced) {
+    TaskSource<int> later;
+    flow->current = Doubled(&source);
+    flow->StartRoutine(flow->RoutineAwaitsCurrent());
+    Task<> waiting = flow->TaskAwaitsCurrent();
+    flow->current = Doubled(&later); // a newer request takes the member's place
+    later.SetResult(50);
+    app.Step(1);
+    source.SetResult(21);
+    app.Step(3);
+    ASSERT_EQ(flow->log.size(), 2u);
+    EXPECT_EQ(flow->log[0].substr(0, flow->log[0].find('@')), "task 42");
+    EXPECT_EQ(flow->log[1].substr(0, flow->log[1].find('@')), "routine 42");
+    EXPECT_TRUE(waiting.IsDone());
+    EXPECT_FALSE(waiting.IsFaulted());
+    EXPECT_EQ(flow->current.Result(), 100);
+    EXPECT_EQ(app.Logs().Count(LogLevel::Error), 0);
+}
+
+// A default-constructed or moved-from task never ran: awaiting it fails at once, with a message that says so.
+TEST_F(TaskAwaitTest, AwaitingAnEmptyTaskFailsWithAClearError) {
+    flow->StartRoutine(flow->RoutineAwaitsEmpty<Task<int>>());
+    flow->StartRoutine(flow->RoutineAwaitsEmpty<Task<>>());
+    Task<> ofValue = flow->TaskAwaitsEmpty<Task<int>>();
+    Task<> ofNothing = flow->TaskAwaitsEmpty<Task<>>();
+    app.Step(1);
+    ASSERT_EQ(flow->log.size(), 2u);
+    for (const std::string& line : flow->log) {
+        EXPECT_NE(line.find("An empty task was awaited"), std::string::npos) << line;
+    }
+    for (Task<>* task : {&ofValue, &ofNothing}) {
+        EXPECT_TRUE(task->IsFaulted());
+        EXPECT_THROW(task->Result(), std::logic_error);
+    }
+    Task<int> empty;
+    EXPECT_THROW(empty.Result(), std::logic_error);
 }
 
 } // namespace

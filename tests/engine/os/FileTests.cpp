@@ -125,10 +125,13 @@ TEST(FileTest, FoldersListingsAndDeletes) {
 TEST(FileTest, LeftoverTemporariesOfOtherProcessesAreRemovedAndNothingElse) {
     TempFolder temp, outside;
     ASSERT_TRUE(File::CreateDirectories(temp / "Data/Profile/alice"));
+    ASSERT_TRUE(File::CreateDirectories(temp / "keys"));
     ASSERT_TRUE(File::WriteAtomic(outside / "keep.dat", std::string_view("not ours")));
     std::string own = std::to_string(::getpid());
     const std::vector<std::string> stale = {".preferences.json.tmp-999999-0",
-                                            "Data/Profile/alice/.alice.dat.tmp-42-17"};
+                                            "Data/Profile/alice/.alice.dat.tmp-42-17",
+                                            // the key-file store's temporaries, in its folder
+                                            "keys/session.key.tmp-999999-0", "keys/.key.tmp-5-1"};
     const std::vector<std::string> kept = {"preferences.json",
                                            "Data/Profile/alice/alice.dat",
                                            ".a.dat.tmp-" + own +
@@ -136,7 +139,12 @@ TEST(FileTest, LeftoverTemporariesOfOtherProcessesAreRemovedAndNothingElse) {
                                            ".notes.tmp-draft",
                                            "a.dat.tmp-1-2",
                                            ".b.tmp-1-2x",
-                                           ".tmp-1-2"};
+                                           ".tmp-1-2",
+                                           "keys/session.key",
+                                           "keys/session.key.tmp-" + own + "-0",
+                                           "keys/session.dat.tmp-5-1",
+                                           "keys/.key.tmp-5",
+                                           "Data/session.key.tmp-5-1"}; // not in the key folder
     for (const auto& name : stale) {
         ASSERT_TRUE(File::WriteAtomic(temp / name, std::string_view("sealed old token")));
     }
@@ -145,8 +153,9 @@ TEST(FileTest, LeftoverTemporariesOfOtherProcessesAreRemovedAndNothingElse) {
     }
     // A link that looks like a leftover is not followed to what it points at.
     fs::create_symlink(outside / "keep.dat", temp / ".link.tmp-7-7");
+    fs::create_symlink(outside / "keep.dat", temp / "keys/link.key.tmp-7-7");
 
-    EXPECT_EQ(File::RemoveLeftoverTemporaries(temp.Path()), 2);
+    EXPECT_EQ(File::RemoveLeftoverTemporaries(temp.Path()), 4);
     for (const auto& name : stale) {
         EXPECT_FALSE(File::Exists(temp / name)) << name;
     }
