@@ -171,15 +171,18 @@ TEST_F(ShopDoubleTapTest, AFreezeOutlastingTheRepeatGuardTakesNoSecondPressAndIt
     input.Tap(button); // the unfreeze button now
     app.Step(3);
     EXPECT_EQ(ShopPosts("/shop/freeze-pet"), 1);
-    // The time-out puts the look back and tells it.
-    ASSERT_TRUE(RunUntil([] { return !Deck()->IsFreeze() && IsShown(Alert()); }, 5));
+    // The server froze the row before its reply was held back: after the time-out the shop fetches the run,
+    // shows the row frozen as the server has it, and tells it.
+    ASSERT_TRUE(RunUntil([] { return IsShown(Alert()); }, 5));
+    EXPECT_TRUE(Deck()->IsFreeze());
+    EXPECT_TRUE(server.State("/player/shop_pets/0/frozen").get<bool>());
     ASSERT_TRUE(RunUntil([] { return !IsShown(Alert()) && !Busy(); }, 5));
     EXPECT_EQ(ShopPosts("/shop/freeze-pet"), 1);
-    input.Tap(button);
+    input.Tap(button); // freed by the failure: the unfreeze goes out at once
     ASSERT_TRUE(RunUntil([&] { return ShopPosts("/shop/freeze-pet") == 2; }, 3));
     Idle(1.0);
-    EXPECT_TRUE(Deck()->IsFreeze());
-    EXPECT_EQ(Bodies("/shop/freeze-pet")[1], json({{"is_frozen", true}}));
+    EXPECT_FALSE(Deck()->IsFreeze());
+    EXPECT_EQ(Bodies("/shop/freeze-pet")[1], json({{"is_frozen", false}}));
 }
 
 // A request that fails frees its button at once: the next press is sent, inside the repeat guard's time.
