@@ -16,11 +16,15 @@
 #include "game/shop/ShopGameManager.h"
 #include "game/shop/ShopViewController.h"
 #include "game/shop/SlotContainer.h"
+#include "game/ui/CharmItem.h"
 #include "game/ui/InfomationPanelView.h"
 
 namespace road_tests {
 
 using nlohmann::json;
+
+// The player's moves in the shop that each make one server call.
+enum class ShopMove { Buy, Merge, Sell, Move, Roll, TierUp, Freeze, UseCharm, Fight, GoHome };
 
 // The shop phase of "Gameplay", reached from the main menu's arena panel against the local server, and
 // played through pointer events.
@@ -187,6 +191,55 @@ protected:
     }
     // Until every request has come back and the pets stand still.
     void Idle(double seconds = 0.8) { Settle(seconds); }
+
+    // The move on a run set up as SetRun({"Scootie", "", "Lab Rat"}, {"Eliz", "Scootie"}, ...) with one charm
+    // equipped.
+    void MakeShopMove(ShopMove move) {
+        switch (move) {
+        case ShopMove::Buy:
+            DragTo(CardPoint(0), SlotPoint(1));
+            break;
+        case ShopMove::Merge:
+            DragTo(CardPoint(1), SlotPoint(0));
+            break;
+        case ShopMove::Sell:
+            input.Press(SlotPoint(2));
+            app.Step();
+            input.Move(SlotPoint(2) + engine::Vector2{0, -150});
+            DragTo(SlotPoint(2) + engine::Vector2{0, -150},
+                   testing_support::InputDriver::PointOf(Deck()->GetSellPetPanel()->GetGameObject()));
+            break;
+        case ShopMove::Move:
+            DragTo(SlotPoint(2), SlotPoint(4));
+            break;
+        case ShopMove::Roll:
+            Tap(Deck()->ReRollButton());
+            break;
+        case ShopMove::TierUp:
+            Tap(Deck()->TierUpButton());
+            break;
+        case ShopMove::Freeze:
+            Tap(Deck()->FreezeButton());
+            break;
+        case ShopMove::UseCharm: {
+            engine::GameObject* charm = View()->CharmBar()->CharmItems().at(0)->GetGameObject();
+            input.Tap(charm);
+            input.Tap(charm);
+            break;
+        }
+        case ShopMove::Fight: {
+            Tap(Child(View(), "FightButton"));
+            // The mana left over is asked about first.
+            game::ui::ConfirmDialog* confirm = Views()->GetConfirmDialog();
+            ASSERT_TRUE(RunUntil([&] { return IsShown(confirm); }, 2));
+            Tap(confirm->YesButton());
+            break;
+        }
+        case ShopMove::GoHome:
+            Tap(Child(View(), "HomeButton"));
+            break;
+        }
+    }
 };
 
 } // namespace road_tests

@@ -7,7 +7,7 @@ namespace {
 
 using engine::Vector2;
 
-enum class Action { Buy, Merge, Sell, Move, Roll, TierUp, Freeze, UseCharm, Fight, GoHome };
+using Action = ShopMove;
 
 struct Call {
     const char* method;
@@ -31,52 +31,7 @@ protected:
     int Sent() const { return Requests(GetParam().method, Full()); }
 
     // The player's move that makes the call.
-    void Act() {
-        switch (GetParam().action) {
-        case Action::Buy:
-            DragTo(CardPoint(0), SlotPoint(1));
-            break;
-        case Action::Merge:
-            DragTo(CardPoint(1), SlotPoint(0));
-            break;
-        case Action::Sell:
-            input.Press(SlotPoint(2));
-            app.Step();
-            input.Move(SlotPoint(2) + Vector2{0, -150});
-            DragTo(SlotPoint(2) + Vector2{0, -150},
-                   testing_support::InputDriver::PointOf(Deck()->GetSellPetPanel()->GetGameObject()));
-            break;
-        case Action::Move:
-            DragTo(SlotPoint(2), SlotPoint(4));
-            break;
-        case Action::Roll:
-            Tap(Deck()->ReRollButton());
-            break;
-        case Action::TierUp:
-            Tap(Deck()->TierUpButton());
-            break;
-        case Action::Freeze:
-            Tap(Deck()->FreezeButton());
-            break;
-        case Action::UseCharm: {
-            engine::GameObject* charm = View()->CharmBar()->CharmItems().at(0)->GetGameObject();
-            input.Tap(charm);
-            input.Tap(charm);
-            break;
-        }
-        case Action::Fight: {
-            Tap(Child(View(), "FightButton"));
-            // The mana left over is asked about first.
-            game::ui::ConfirmDialog* confirm = Views()->GetConfirmDialog();
-            ASSERT_TRUE(RunUntil([&] { return IsShown(confirm); }, 2));
-            Tap(confirm->YesButton());
-            break;
-        }
-        case Action::GoHome:
-            Tap(Child(View(), "HomeButton"));
-            break;
-        }
-    }
+    void Act() { MakeShopMove(GetParam().action); }
     // What the shop showed before the call.
     struct Look {
         std::vector<std::string> formation;

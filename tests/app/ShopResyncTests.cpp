@@ -11,7 +11,7 @@ namespace {
 
 using engine::Vector2;
 
-enum class Action { Buy, Merge, Sell, Move, Roll, TierUp, Freeze, UseCharm };
+using Action = ShopMove;
 
 struct Lost {
     const char* path;
@@ -33,41 +33,7 @@ protected:
         server.SetState("/player/equipment_charms", json::array({charms.at(0)}));
     }
 
-    void Act(Action action) {
-        switch (action) {
-        case Action::Buy:
-            DragTo(CardPoint(0), SlotPoint(1));
-            break;
-        case Action::Merge:
-            DragTo(CardPoint(1), SlotPoint(0));
-            break;
-        case Action::Sell:
-            input.Press(SlotPoint(2));
-            app.Step();
-            input.Move(SlotPoint(2) + Vector2{0, -150});
-            DragTo(SlotPoint(2) + Vector2{0, -150},
-                   testing_support::InputDriver::PointOf(Deck()->GetSellPetPanel()->GetGameObject()));
-            break;
-        case Action::Move:
-            DragTo(SlotPoint(2), SlotPoint(4));
-            break;
-        case Action::Roll:
-            Tap(Deck()->ReRollButton());
-            break;
-        case Action::TierUp:
-            Tap(Deck()->TierUpButton());
-            break;
-        case Action::Freeze:
-            Tap(Deck()->FreezeButton());
-            break;
-        case Action::UseCharm: {
-            engine::GameObject* charm = View()->CharmBar()->CharmItems().at(0)->GetGameObject();
-            input.Tap(charm);
-            input.Tap(charm);
-            break;
-        }
-        }
-    }
+    void Act(Action action) { MakeShopMove(action); }
     // Nothing moves, nothing waits, nothing blocks.
     bool Settled() {
         return !Busy() && !IsShown(Alert()) && !LineUp()->IsDragingOther && IsShown(View()) &&
