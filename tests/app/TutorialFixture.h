@@ -176,6 +176,16 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Deck() && Deck()->LstCards().size() == 3; }, 5));
         PlayFirstPurchases();
     }
+    // From the pets shown on step 2 to step 3: the bright card bought into slot 0.
+    void ReachTheMergeStep() {
+        TapThrough(1);
+        ASSERT_TRUE(WaitStep(2));
+        Settle(2.2); // the slots blink for 2 s, every card locked
+        ASSERT_NE(BrightCard(), nullptr);
+        DragTo(CardPoint(BrightCard()), SlotPoint(0));
+        Idle();
+        ASSERT_TRUE(WaitStep(3));
+    }
     // From the pets shown on step 2 to step 4: the bright card bought, the other Scootie merged onto it and
     // Woofle Squire bought.
     void PlayFirstPurchases() {

@@ -108,12 +108,7 @@ TEST_F(TutorialRoadTest, TapsWhileARequestIsOutAskOnce) {
     server.ClearFailures();
 
     // The go button pressed again while the fight is being simulated.
-    TapThrough(1);
-    ASSERT_TRUE(WaitStep(2));
-    Settle(2.2);
-    DragTo(CardPoint(Deck()->LstCards()[1].Get()), SlotPoint(0));
-    Idle();
-    ASSERT_TRUE(WaitStep(3));
+    ASSERT_NO_FATAL_FAILURE(ReachTheMergeStep());
     DragTo(CardPoint(CardNamed("Scootie")), SlotPoint(0));
     ASSERT_TRUE(RunUntil([&] { return TutorialMana() == 4; }, 5));
     Idle();
@@ -249,12 +244,7 @@ TEST_P(TutorialMergeFailureTest, TheCardComesBackAndMergesAgain) {
     ASSERT_TRUE(WaitStep(1));
     TapDialogue();
     ASSERT_TRUE(RunUntil([] { return Deck()->LstCards().size() == 3; }, 5));
-    TapThrough(1);
-    ASSERT_TRUE(WaitStep(2));
-    Settle(2.2);
-    DragTo(CardPoint(Deck()->LstCards()[1].Get()), SlotPoint(0));
-    Idle();
-    ASSERT_TRUE(WaitStep(3));
+    ASSERT_NO_FATAL_FAILURE(ReachTheMergeStep());
     server.AddFailure("POST", "/api/v1/pet/genesis-by-name", fault.failure.Times(1));
     DragTo(CardPoint(CardNamed("Scootie")), SlotPoint(0));
     ASSERT_TRUE(RunUntil([] { return IsShown(Alert()) && !Alert()->IsHiding(); }, 6)) << fault.name;
@@ -280,12 +270,7 @@ TEST_F(TutorialRoadTest, AMergeAnsweredWithAnotherPetPutsTheCardBack) {
     ASSERT_TRUE(WaitStep(1));
     TapDialogue();
     ASSERT_TRUE(RunUntil([] { return Deck()->LstCards().size() == 3; }, 5));
-    TapThrough(1);
-    ASSERT_TRUE(WaitStep(2));
-    Settle(2.2);
-    DragTo(CardPoint(BrightCard()), SlotPoint(0));
-    Idle();
-    ASSERT_TRUE(WaitStep(3));
+    ASSERT_NO_FATAL_FAILURE(ReachTheMergeStep());
     server.SetReply("POST", "/api/v1/pet/genesis-by-name", PetsByName({"Woofle Squire"}));
     DragTo(CardPoint(CardNamed("Scootie")), SlotPoint(0));
     ASSERT_TRUE(RunUntil([] { return IsShown(Alert()) && !Alert()->IsHiding(); }, 6));
