@@ -105,13 +105,12 @@ ResultViewController::EndedRunSummary(const std::shared_ptr<game::net::FightMode
     if (!inventory) {
         return nullptr;
     }
-    int cups = inventory->CupWon ? inventory->CupWon->Current : 0;
-    int maxCups = inventory->CupWon ? inventory->CupWon->Max : 0;
-    bool champion = maxCups > 0 && cups >= maxCups;
-    bool eliminated = inventory->Health && inventory->Health->Current <= 0;
+    bool champion = run.IsChampion();
+    bool eliminated = run.IsEliminated();
     if (!champion && !eliminated) {
         return nullptr;
     }
+    int cups = inventory->CupWon ? inventory->CupWon->Current : 0;
     using game::net::Models::BattleData;
     using game::net::Models::CombatantData;
     auto summary = std::make_shared<game::net::FightModel>();

@@ -10,13 +10,13 @@ void PlayerData::SetModel(const UserModel& model) {
     _additionalStats = model.AdditionalStats;
 }
 
-bool PlayerData::IsRunOver() const {
-    if (!_inventory) {
-        return false;
-    }
-    const auto& health = _inventory->Health;
-    const auto& cups = _inventory->CupWon;
-    return (health && health->Current <= 0) || (cups && cups->Max > 0 && cups->Current >= cups->Max);
+bool PlayerData::IsChampion() const {
+    const auto* cups = _inventory ? _inventory->CupWon.get() : nullptr;
+    return cups && cups->Max > 0 && cups->Current >= cups->Max;
+}
+
+bool PlayerData::IsEliminated() const {
+    return _inventory && _inventory->Health && _inventory->Health->Current <= 0;
 }
 
 } // namespace game::net

@@ -18,7 +18,9 @@ public:
     void SetModel(const UserModel& model);
     // The run has ended, as champion (every cup won) or eliminated (no health left): the server plays no
     // more fights in it until a new one starts. False without an inventory.
-    bool IsRunOver() const;
+    bool IsRunOver() const { return IsChampion() || IsEliminated(); }
+    bool IsChampion() const;
+    bool IsEliminated() const;
 
     const std::shared_ptr<Models::InventoryModel>& Inventory() const { return _inventory; }
     const ModelList<Models::PetModel>& Formations() const { return _formations; }
